@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
+
+/// Where devices and tests put their events. They take effect, in order, at the start of the next frame; a release
+/// that follows its press within one frame waits for the frame after, so that neither is lost.
+namespace InputFeed {
+
+/// Also for mouse and game-pad buttons. A second press of a held key is a repeat.
+void Key(KeyCode key, bool down);
+void Text(std::string utf8);
+void MouseMove(Vec2 position);
+/// `travel` is what the mouse axes report, for a locked cursor whose position stays put.
+void MouseMove(Vec2 position, Vec2 travel);
+void MouseWheel(Vec2 notches);
+/// `finger` is any number that tells the device's fingers apart.
+void FingerDown(int64_t finger, Vec2 position);
+void FingerMove(int64_t finger, Vec2 position);
+void FingerUp(int64_t finger);
+void Pad(PadAxis axis, float value);
+void Acceleration(Vec3 gravities);
+/// Releases every key and cancels every finger, as when focus is lost.
+void ReleaseAll();
+
+// For the main loop.
+void Reset(bool mobile);
+void BeginFrame();
+
+} // namespace InputFeed
