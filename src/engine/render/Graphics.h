@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/render/PropertyBlock.h"
+
+class Camera;
+class CommandBuffer;
+class RenderTexture;
+class Texture2D;
+
+struct FrameStatistics {
+    int DrawCalls = 0;
+    int Triangles = 0;
+};
+
+/// The frame as a whole.
+namespace Graphics {
+
+/// Raised in every drawn frame after the cameras, with an empty buffer whose space is the screen's pixels.
+Event<CommandBuffer&>& Overlay();
+/// Raised in every drawn frame before the cameras.
+Event<>& BeforeFrame();
+/// Raised just before any camera draws.
+Event<Camera&>& BeforeCamera();
+
+/// Draws the cameras and the overlay now, and gives what the screen would show. It works in a headless run, and
+/// while frames are not drawn.
+std::shared_ptr<Texture2D> CaptureScreen();
+/// Runs a buffer now, in a space of the target's pixels.
+void Execute(const CommandBuffer& buffer, const std::shared_ptr<RenderTexture>& target);
+/// Covers the target with the source.
+void Blit(std::shared_ptr<Texture> source, const std::shared_ptr<RenderTexture>& target);
+
+/// The properties that every shader sees.
+PropertyBlock& Globals();
+/// Swaps front and back faces, for mirrored projections.
+bool InvertCulling();
+void SetInvertCulling(bool invert);
+/// Of the last frame that was drawn.
+FrameStatistics Statistics();
+
+} // namespace Graphics
