@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 
+class NativeWindow;
+
 struct RuntimeOptions {
     std::string Title = "Crumple";
     int Width = 1280; ///< Pixels.
@@ -36,6 +38,7 @@ public:
 private:
     void RunPhysicsSteps();
 
+    std::unique_ptr<NativeWindow> _window;
     std::unique_ptr<Clock> _realClock;
     Clock* _clock;
 };
