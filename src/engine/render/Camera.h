@@ -50,6 +50,7 @@ public:
     bool AllowHdr = false; ///< Only recorded.
     bool DrawsShadows = true;
     bool DrawsFog = true;
+    bool StereoEnabled = false; ///< Whether it draws for both eyes of a headset. Only recorded.
 
     /// Raised just before this camera draws.
     Event<> BeforeRender;

@@ -20,6 +20,7 @@ public:
     int SortingOrder = 0;                ///< Among transparent things, higher ones draw later.
     float DrawDistance = Math::Infinity; ///< Metres from the camera to the bounds, beyond which it is left out.
     bool IsPartOfStaticBatch = false;    ///< For a mesh that was merged from many objects.
+    bool ForceRenderingOff = false;      ///< Leaves it out of the scene pass even while it is enabled.
 
     /// The first slot.
     std::shared_ptr<Material> SharedMaterial() const;

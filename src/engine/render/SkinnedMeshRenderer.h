@@ -10,6 +10,7 @@ public:
     std::shared_ptr<Mesh> SharedMesh;
     std::vector<Ref<Transform>> Bones; ///< In the order of the mesh's bind poses.
     Ref<Transform> RootBone;
+    bool ForceMatrixRecalculationPerRender = false; ///< Only recorded: the bones are read at every draw.
 
     /// Writes the present shape, in this object's space, into `result`.
     void BakeMesh(Mesh& result) const;
