@@ -25,7 +25,7 @@ public:
     float ChangeCameraSpeed = 5.f;
     float DellayAfterMouseMove = 5.f; ///< Seconds of driving for which a hand-turned view holds.
     LayerMask ObstacleMask = 0;
-    float DistanceToObstacle = 0.1f; ///< Metres.
+    float DistanceToObstacle = 0.1f;                                             ///< Metres.
     Vec2 CameraRectSize{1.f, 0.5f}, CameraRectPosP1{0.f, 0.5f}, CameraRectPosP2; ///< For a split screen.
 
     int ActivePresetIndex = -1;

@@ -19,12 +19,14 @@ void CameraPreset::Init() {
 
 Vec3 CameraPreset::GetLocalPosition(float size) const {
     if (IsFirstPerson) return Vec3::Zero;
-    return Lerp(GetMinLocalPosition, GetMaxLocalPosition, Math::InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, size));
+    return Lerp(GetMinLocalPosition, GetMaxLocalPosition,
+                Math::InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, size));
 }
 
 Quat CameraPreset::GetLocalRotation(float size) const {
     if (IsFirstPerson) return Quat::Identity;
-    return Lerp(GetMinLocalRotation, GetMaxLocalRotation, Math::InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, size));
+    return Lerp(GetMinLocalRotation, GetMaxLocalRotation,
+                Math::InverseLerp(MinTargetVehicleSize, MaxTargetVehicleSize, size));
 }
 
 } // namespace Zelvan

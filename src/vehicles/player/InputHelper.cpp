@@ -19,7 +19,9 @@ Vec3 GetAccelerometerData() { return Input::Acceleration(); }
 Vec2 GetNearestTouchPosition(Vec2 point) {
     if (!Application::IsMobile()) return Input::MousePosition();
     if (Input::Touches().empty()) return Vec2::Zero;
-    return std::ranges::min(Input::Touches(), {}, [point](const Touch& touch) { return (touch.Position - point).SquaredLength(); }).Position;
+    return std::ranges::min(Input::Touches(), {},
+                            [point](const Touch& touch) { return (touch.Position - point).SquaredLength(); })
+        .Position;
 }
 
 } // namespace Zelvan::InputHelper

@@ -12,7 +12,8 @@ DEFINE_TYPE(PlayerController) { FIELDS(InitializeObjects, NeedAddAudiolistinerTo
 
 PlayerController& PlayerController::Create() {
     const ResourcesSettings& templates = B::ResourcesSettings();
-    return Instantiate(B::GameSettings().IsMobilePlatform() ? *templates.PlayerControllerTemplate_ForMobile : *templates.PlayerControllerTemplate);
+    return Instantiate(B::GameSettings().IsMobilePlatform() ? *templates.PlayerControllerTemplate_ForMobile
+                                                            : *templates.PlayerControllerTemplate);
 }
 
 PlayerController* PlayerController::GetOrCreatePlayerController() {
