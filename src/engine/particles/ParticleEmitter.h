@@ -40,7 +40,7 @@ public:
     float Duration = 0.f;   ///< Seconds of emission, unless it loops.
     float Rate = 0.f;       ///< Particles per second.
     int Burst = 0;          ///< Particles at each `Play`.
-    int MaxParticles = 200; ///< More replace the oldest.
+    int MaxParticles = 200; ///< More take the places of earlier ones.
 
     // How a particle starts.
     float StartLifetime = 1.f; ///< Seconds.

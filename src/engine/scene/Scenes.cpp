@@ -2,6 +2,7 @@
 
 #include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/SceneGraph.h"
 
@@ -17,6 +18,7 @@ struct State {
     std::vector<Entry> Entries;
     std::string ActiveName;
     bool Loaded = true;
+    double LoadTime = 0.0;
     int PendingIndex = -1;
     std::shared_ptr<SceneLoad> Pending;
 } state;
@@ -77,6 +79,7 @@ void LoadPending() {
     SceneGraph::Get().FreeDestroyed();
     Guarded(nullptr, "the unloading of a scene", [] { Unloaded().Raise(); });
     state.ActiveName = entry.Name;
+    state.LoadTime = Time::PreciseNow();
     Build(entry.Build);
     state.Loaded = load->IsDone = true;
 }
@@ -88,6 +91,7 @@ void Build(const Builder& builder) { SceneGraph::Get().BuildScene(builder); }
 const std::string& ActiveName() { return state.ActiveName; }
 int ActiveBuildIndex() { return IndexOf(state.ActiveName); }
 bool IsLoaded() { return state.Loaded; }
+float SecondsSinceLoad() { return float(Time::PreciseNow() - state.LoadTime); }
 
 Event<>& Unloaded() {
     static Event<> unloaded;

@@ -31,6 +31,8 @@ const std::string& ActiveName();
 int ActiveBuildIndex();
 /// False while the active scene's creation hooks, or the last one's destroy hooks, are running.
 bool IsLoaded();
+/// Game time since the active scene was loaded.
+float SecondsSinceLoad();
 /// Raised between the old scene's last hook and the new one's builder; scene-wide settings reset here.
 Event<>& Unloaded();
 

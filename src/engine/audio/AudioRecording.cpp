@@ -1,0 +1,7 @@
+#include "engine/audio/AudioRecording.h"
+
+#include "engine/audio/AudioMixer.h"
+
+void AudioRecording::Start() { Subsystem::Get<AudioMixer>().StartRecording(); }
+
+AudioRecording AudioRecording::Take() { return Subsystem::Get<AudioMixer>().TakeRecording(); }
