@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorvex::Vircom {
+
+enum class KnownCursor { VResize, HResize, DropNotAllowed, DropAllowed, None };
+
+} // namespace Quorvex::Vircom
