@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "support/TestRuntime.h"
 

@@ -1,0 +1,5 @@
+#include "engine/ui/RectMask.h"
+
+#include "engine/core/TypeBuilder.h"
+
+DEFINE_TYPE(RectMask) {}
