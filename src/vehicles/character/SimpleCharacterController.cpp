@@ -83,9 +83,7 @@ void SimpleCharacterController::Look() {
 
 void SimpleCharacterController::TryEnterCar() {
     if (!PlayerControllerForCar) PlayerControllerForCar = PlayerController::GetOrCreatePlayerController();
-    if (!CameraParentInCar)
-        if (const auto* follow = PlayerControllerForCar->GetComponentInChildren<CameraController>(Inactive::Include))
-            CameraParentInCar = follow->CameraParentTransform;
+    if (!CameraParentInCar) ShareCameraWithRig();
 
     const Transform& eyes = Camera->GetTransform();
     const auto hit = Physics::Raycast({eyes.Position(), eyes.Forward()}, BoardingReach);
@@ -95,6 +93,15 @@ void SimpleCharacterController::TryEnterCar() {
     PlayerControllerForCar->EnterInCar(car);
     PlayerControllerForCar->OnExitAction.Subscribe(this, &SimpleCharacterController::OnExitFromCar);
     MountCamera(CameraParentInCar);
+}
+
+void SimpleCharacterController::ShareCameraWithRig() {
+    auto* rig = PlayerControllerForCar->GetComponentInChildren<CameraController>(Inactive::Include);
+    if (!rig) return;
+    CameraParentInCar = rig->CameraParentTransform;
+    // With a camera of its own beside the walker's, the rig would draw the scene twice.
+    if (rig->MainCamera && rig->MainCamera != Camera) DestroyImmediate(&rig->MainCamera->Object());
+    rig->MainCamera = Camera;
 }
 
 void SimpleCharacterController::OnExitFromCar(CarController* car) {

@@ -36,6 +36,7 @@ public:
 private:
     static ::Camera& FindOrCreateCamera();
     void MountCamera(Transform* mount);
+    void ShareCameraWithRig();
     void Walk();
     void Look();
     void StandBeside(const CarController& car);
