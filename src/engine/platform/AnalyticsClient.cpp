@@ -1,0 +1,3 @@
+#include "engine/platform/AnalyticsClient.h"
+
+AnalyticsClient& AnalyticsClient::Current() { return Subsystem::Get<LocalAnalyticsClient>(); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "shell/config/ConstantValues.h"
+#include "shell/config/MapType.h"
+
+/// What the menu chose, for the map scene to read. It keeps its values across scene loads.
+struct CurrentMapData {
+    static inline ::MapModeType MapModeType = ::MapModeType::None;
+    static inline ::MapType MapType = ::MapType::None;
+    static inline bool CustomMap = false;
+    /// The last custom map's name, also after a built-in map was opened.
+    static inline std::string CustomMapName;
+    static inline float CameraSpeed = ConstantValues::DEFAULT_CAMERA_SPEED; ///< Of the edit camera, in m/s.
+};
