@@ -49,6 +49,7 @@ public:
     bool AllowMsaa = true;
     bool AllowHdr = false; ///< Only recorded.
     bool DrawsShadows = true;
+    float ShadowReach = 1.f; ///< Times the quality level's shadow distance; more for a camera that looks from afar.
     bool DrawsFog = true;
     bool StereoEnabled = false; ///< Whether it draws for both eyes of a headset. Only recorded.
 

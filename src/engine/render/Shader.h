@@ -46,6 +46,12 @@ struct ShaderPass {
     std::string Vertex, Fragment;
 };
 
+/// A macro that is defined while a property holds a texture or a number other than zero.
+struct ShaderSwitch {
+    std::string Macro;
+    PropertyId Property;
+};
+
 /// A file of assets/shaders, whose README describes the format and lists the engine's own shaders.
 class Shader : public Asset {
 public:
@@ -59,6 +65,8 @@ public:
     PropertyBlock Defaults; ///< The declared properties.
     std::string Common;     ///< GLSL that both stages of every pass share.
     std::vector<ShaderPass> Passes;
+    std::vector<ShaderSwitch> Switches;
+    bool Lit = false; ///< Whether it has variants for shadows and local lights.
 
 private:
     friend class GpuPrograms;

@@ -1,0 +1,3 @@
+@shader Unlit/Additive
+@extends Unlit/Transparent
+@default _DstBlend 1

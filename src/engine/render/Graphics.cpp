@@ -1,0 +1,36 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/RenderWorld.h"
+
+Event<CommandBuffer&>& Graphics::Overlay() { return RenderWorld::Get().Overlay; }
+
+Event<>& Graphics::BeforeFrame() { return RenderWorld::Get().BeforeFrame; }
+
+Event<Camera&>& Graphics::BeforeCamera() { return RenderWorld::Get().BeforeCamera; }
+
+std::shared_ptr<Texture2D> Graphics::CaptureScreen() {
+    std::shared_ptr<Texture2D> picture = RenderWorld::Get().DrawFrame().ReadPixels();
+    // A window is opaque, whatever alpha was drawn into it.
+    for (Color32& pixel : picture->EditPixels()) pixel.a = 255;
+    return picture;
+}
+
+void Graphics::Execute(const CommandBuffer& buffer, const std::shared_ptr<RenderTexture>& target) {
+    RenderWorld::Get().Execute(buffer, target);
+}
+
+void Graphics::Blit(std::shared_ptr<Texture> source, const std::shared_ptr<RenderTexture>& target) {
+    if (!source) return;
+    CommandBuffer commands;
+    commands.Blit(std::move(source), target);
+    Execute(commands, target);
+}
+
+PropertyBlock& Graphics::Globals() { return RenderWorld::Get().Globals; }
+
+bool Graphics::InvertCulling() { return RenderWorld::Get().InvertCulling; }
+
+void Graphics::SetInvertCulling(bool invert) { RenderWorld::Get().InvertCulling = invert; }
+
+FrameStatistics Graphics::Statistics() { return RenderWorld::Get().LastFrame; }
