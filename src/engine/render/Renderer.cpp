@@ -10,7 +10,8 @@
 
 DEFINE_TYPE(Renderer) {
     type.Order(EngineExecutionOrder);
-    FIELDS(SharedMaterials, CastShadows, ReceiveShadows, SortingOrder, DrawDistance, IsPartOfStaticBatch);
+    FIELDS(SharedMaterials, CastShadows, ReceiveShadows, SortingOrder, DrawDistance, IsPartOfStaticBatch,
+           ForceRenderingOff);
 }
 
 std::shared_ptr<Material> Renderer::SharedMaterial() const {
@@ -54,7 +55,7 @@ const PropertyBlock& Renderer::EffectiveBlock(int slot) const {
 Bounds Renderer::Bounds() const { return LocalBounds().Transformed(DrawMatrix()); }
 
 bool Renderer::IsVisible() const {
-    if (!IsActiveAndEnabled()) return false;
+    if (!IsActiveAndEnabled() || ForceRenderingOff) return false;
     const ::Bounds bounds = Bounds();
     return std::ranges::any_of(RenderWorld::Get().Cameras, [&](const Camera* camera) {
         return Layers::Contains(camera->CullingMask, Object().Layer()) && camera->ViewFrustum().Intersects(bounds);

@@ -6,8 +6,8 @@
 
 void CameraPass::Draw(const Camera& camera, std::shared_ptr<RenderTexture> target) {
     using enum CameraEvent;
-    const RenderView view{std::move(target), camera.PixelRect(), camera.WorldToCameraMatrix(), camera.ProjectionMatrix(),
-                          &camera};
+    const RenderView view{std::move(target), camera.PixelRect(), camera.WorldToCameraMatrix(),
+                          camera.ProjectionMatrix(), &camera};
     if (view.Viewport.Width < 1.f || view.Viewport.Height < 1.f) return;
 
     const SceneLighting lighting(camera, _world.Lights);
@@ -38,7 +38,7 @@ void CameraPass::Collect(const Camera& camera, const SceneLighting& lighting) {
     // By index, since making a mesh may enable further renderers.
     for (size_t i = 0; i < _world.Renderers().size(); ++i) {
         Renderer& renderer = *_world.Renderers()[i];
-        if (!Layers::Contains(camera.CullingMask, renderer.Object().Layer())) continue;
+        if (renderer.ForceRenderingOff || !Layers::Contains(camera.CullingMask, renderer.Object().Layer())) continue;
         const Mat4 matrix = renderer.DrawMatrix();
         const Bounds bounds = renderer.LocalBounds().Transformed(matrix);
         const float distance = Distance(eye, bounds.Center);
@@ -51,7 +51,8 @@ void CameraPass::Collect(const Camera& camera, const SceneLighting& lighting) {
         if (!mesh) continue;
 
         const LightingFeatures features{underShadows && renderer.ReceiveShadows, lighting.LocalLightsReach(bounds)};
-        AddSlots(renderer, {mesh, 0, nullptr, nullptr, matrix, 0, renderer.SortingOrder, distance, features}, seen, casts);
+        AddSlots(renderer, {mesh, 0, nullptr, nullptr, matrix, 0, renderer.SortingOrder, distance, features}, seen,
+                 casts);
     }
 }
 
@@ -84,11 +85,13 @@ void CameraPass::DrawSky(const RenderView& view) {
     const Camera& camera = *view.Eye;
     const float angle = camera.Orthographic ? OrthographicSkyAngle : camera.FieldOfView;
     const float up = std::tan(angle * 0.5f * Math::DegToRad);
-    _sky->SetMatrix("_ScreenToDirection", Mat4::TRS({}, camera.GetTransform().Rotation(), {up * camera.Aspect(), up, 1.f}));
+    _sky->SetMatrix("_ScreenToDirection",
+                    Mat4::TRS({}, camera.GetTransform().Rotation(), {up * camera.Aspect(), up, 1.f}));
     _device.DrawFullScreen(*_sky);
 }
 
 void CameraPass::Play(const RenderView& view, std::initializer_list<CameraEvent> events) {
     for (CameraEvent event : events)
-        for (const std::shared_ptr<CommandBuffer>& buffer : view.Eye->CommandBuffers(event)) _player.Play(*buffer, view);
+        for (const std::shared_ptr<CommandBuffer>& buffer : view.Eye->CommandBuffers(event))
+            _player.Play(*buffer, view);
 }
