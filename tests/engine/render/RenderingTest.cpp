@@ -1,0 +1,205 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Png.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Transform.h"
+#include "support/EngineTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int Size = 64, Middle = Size / 2;
+
+std::shared_ptr<Material> Flat(Color color) {
+    auto material = Material::Create("Unlit/Color");
+    material->SetMainColor(color);
+    return material;
+}
+
+class Rendering : public EngineTest {
+protected:
+    Rendering() : EngineTest({.Width = Size, .Height = Size}) {}
+
+    /// Sees x and y from -2 to 2, at 16 pixels a metre.
+    static Camera& AddCamera() {
+        Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
+        camera.GetTransform().SetPosition({0.f, 0.f, -5.f});
+        camera.Orthographic = true;
+        camera.OrthographicSize = 2.f;
+        camera.Clear = CameraClear::SolidColor;
+        camera.BackgroundColor = Color::Black;
+        return camera;
+    }
+    static MeshRenderer& Add(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vec3 position = {}) {
+        SceneObject& object = SceneObject::Create("Thing");
+        object.GetTransform().SetPosition(position);
+        return MeshRenderer::AddTo(object, std::move(mesh), std::move(material));
+    }
+    static Color Pixel(int x = Middle, int y = Middle) { return Graphics::CaptureScreen()->GetPixel(x, y).ToColor(); }
+
+    Camera& camera = AddCamera();
+};
+
+TEST_F(Rendering, RightIsRightUpIsUpAndClockwiseIsFront) {
+    Transform& quad = Add(Primitives::Quad(), Flat(Color::Red), {1.f, 1.f, 0.f}).GetTransform();
+    EXPECT_EQ(Pixel(48, 48), Color::Red);
+    EXPECT_EQ(Pixel(16, 48), Color::Black);
+    EXPECT_EQ(Pixel(48, 16), Color::Black);
+
+    quad.SetLocalScale({-1.f, 1.f, 1.f});
+    EXPECT_EQ(Pixel(48, 48), Color::Red) << "a mirrored face stays a front face";
+    quad.SetEulerAngles({0.f, 180.f, 0.f});
+    EXPECT_EQ(Pixel(48, 48), Color::Black);
+}
+
+TEST_F(Rendering, CamerasDrawInDepthOrderWithinTheirMasksAndViewports) {
+    Add(Primitives::Cube(), Flat(Color::Red)).GetTransform().SetLocalScale(Vec3::One * 4.f);
+    Add(Primitives::Cube(), Flat(Color::Green), {0.f, 0.f, 9.f}).Object().SetLayer(9);
+    camera.CullingMask = Layers::Bit(0);
+    Camera& inset = AddCamera();
+    inset.CullingMask = Layers::Bit(9);
+    inset.Viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+    inset.Clear = CameraClear::Depth;
+    inset.Depth = 1.f;
+    EXPECT_EQ(Pixel(48, 48), Color::Green);
+    EXPECT_EQ(Pixel(60, 60), Color::Red);
+
+    inset.Depth = -1.f;
+    EXPECT_EQ(Pixel(48, 48), Color::Red);
+}
+
+TEST_F(Rendering, ACommandBufferFollowsItsRendererAndOutlivesIt) {
+    MeshRenderer& renderer = Add(Primitives::Cube(), Flat(Color::Red));
+    renderer.SetEnabled(false);
+    auto buffer = std::make_shared<CommandBuffer>();
+    buffer->DrawRenderer(&renderer, Flat(Color::Green));
+    buffer->DrawMesh(Primitives::Cube(), Mat4::Translate({-1.f, -1.f, 0.f}), Flat(Color::Blue));
+    camera.AddCommandBuffer(CameraEvent::AfterTransparent, buffer);
+
+    renderer.GetTransform().SetPosition({1.f, 1.f, 0.f});
+    EXPECT_EQ(Pixel(48, 48), Color::Green);
+    renderer.Object().SetActive(false);
+    EXPECT_EQ(Pixel(48, 48), Color::Black);
+    Destroy(&renderer.Object());
+    RunFrames(2);
+    EXPECT_EQ(Pixel(16, 16), Color::Blue);
+}
+
+TEST_F(Rendering, ATargetReadsBackTheExactColourOfAPropertyBlock) {
+    MeshRenderer& renderer = Add(Primitives::Cube(), Flat(Color::White));
+    camera.TargetTexture = std::make_shared<RenderTexture>(8, 8);
+    for (Color32 color : {Color32(0, 0, 1), Color32(1, 127, 128), Color32(254, 3, 77)}) {
+        PropertyBlock block;
+        block.SetColor("_Color", color.ToColor());
+        renderer.SetPropertyBlock(block, 0);
+        camera.Render();
+        EXPECT_EQ(camera.TargetTexture->ReadPixels()->GetPixel(4, 4), color);
+    }
+}
+
+TEST_F(Rendering, TheSunCastsAShadowThatALampLightsAgain) {
+    Add(Primitives::Quad(), Material::Default(), {0.f, 0.f, 1.f}).GetTransform().SetLocalScale(Vec3::One * 4.f);
+    Add(Primitives::Quad(), Material::Default());
+    Light& sun = SceneObject::Create("Sun").AddComponent<Light>();
+    sun.Type = LightType::Directional;
+    sun.Intensity = 0.5f;
+    sun.GetTransform().SetEulerAngles({0.f, 45.f, 0.f});
+    const float shaded = Pixel(48, Middle).r;
+    EXPECT_LT(shaded, Pixel(16, Middle).r - 0.15f);
+
+    SceneObject::Create("Lamp").AddComponent<Light>().GetTransform().SetPosition({1.f, 0.f, 0.f});
+    EXPECT_GT(Pixel(48, Middle).r, shaded + 0.15f);
+}
+
+TEST_F(Rendering, LikeObjectsShareADrawCallAndUnseenOnesCostNone) {
+    const auto material = Flat(Color::Red);
+    for (int i = 0; i < 200; ++i) Add(Primitives::Cube(), material, {0.f, 0.f, float(i)});
+    const MeshRenderer& unseen = Add(Primitives::Sphere(), material, {50.f, 0.f, 0.f});
+    Pixel();
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
+    EXPECT_FALSE(unseen.IsVisible());
+}
+
+TEST_F(Rendering, AnOutlineSurroundsItsObjectWhileEnabled) {
+    Outline& outline = Add(Primitives::Cube(), Flat(Color::Red)).Object().AddComponent<Outline>();
+    outline.OutlineColor = Color::Green;
+    outline.OutlineWidth = 45.f;
+    EXPECT_EQ(Pixel(), Color::Red);
+    EXPECT_EQ(Pixel(41, Middle), Color::Green);
+    outline.SetEnabled(false);
+    EXPECT_EQ(Pixel(41, Middle), Color::Black);
+}
+
+TEST_F(Rendering, SkinnedMeshesFollowTheirBonesAndTrailsTheirObjects) {
+    auto& skin = SceneObject::Create("Skin").AddComponent<SkinnedMeshRenderer>();
+    skin.SharedMesh = Primitives::Cube()->Clone();
+    skin.SharedMesh->BoneWeights.resize(skin.SharedMesh->Vertices().size());
+    skin.SharedMesh->BindPoses = {Mat4::Identity};
+    skin.SharedMaterials = {Flat(Color::Red)};
+    auto& trail = SceneObject::Create("Bone").AddComponent<TrailRenderer>();
+    trail.SharedMaterials = {Material::Create("Unlit/Transparent")};
+    trail.Lifetime = 1.f;
+    skin.Bones = {&trail.GetTransform()};
+    RunFrames();
+    trail.GetTransform().SetPosition({1.5f, 0.f, 0.f});
+    RunFrames();
+    EXPECT_EQ(Pixel(56, Middle), Color::Red);
+    EXPECT_EQ(Pixel(40, Middle), Color::White);
+
+    RunSeconds(1.1f);
+    EXPECT_EQ(Pixel(40, Middle), Color::Black);
+}
+
+TEST_F(Rendering, EveryPassOfEveryShaderCompiles) {
+    auto buffer = std::make_shared<CommandBuffer>();
+    for (const std::string& name : Shader::Names()) buffer->DrawMesh(Primitives::Quad(), {}, Material::Create(name));
+    camera.AddCommandBuffer(CameraEvent::AfterTransparent, buffer);
+    Pixel();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Rendering, ThePictureFollowsTheScreensSize) {
+    Add(Primitives::Cube(), Flat(Color::Red));
+    for (int side : {1, 200}) {
+        Screen::SetSize(side, side);
+        RunFrames();
+        EXPECT_EQ(Graphics::CaptureScreen()->Width(), side);
+        EXPECT_EQ(Pixel(side / 2, side / 2), Color::Red);
+    }
+}
+
+TEST_F(Rendering, ARayThroughAPointsPixelMeetsThatPoint) {
+    camera.GetTransform().SetEulerAngles({20.f, 30.f, 0.f});
+    camera.Viewport = {0.25f, 0.f, 0.75f, 0.5f};
+    const Vec3 point{3.f, -1.f, 4.f};
+    for (bool orthographic : {false, true}) {
+        camera.Orthographic = orthographic;
+        const Vec3 screen = camera.WorldToScreenPoint(point);
+        EXPECT_THAT(camera.ScreenToWorldPoint(screen), IsNear(point));
+        const Ray ray = camera.ScreenPointToRay(screen.XY());
+        EXPECT_THAT(ray.PointAt(Distance(ray.Origin, point)), IsNear(point));
+    }
+}
+
+TEST(PngImages, SurviveARoundTripAndDamagedOrHugeOnesAreRefused) {
+    const Texture2D image(1, 2, {{1, 2, 3, 4}, {250, 0, 9, 255}});
+    std::vector<uint8_t> bytes = Png::Encode(image);
+    EXPECT_EQ(Png::Decode(bytes)->Pixels(), image.Pixels());
+
+    std::string error;
+    bytes.resize(bytes.size() - 20);
+    EXPECT_EQ(Png::Decode(bytes, &error), nullptr);
+    EXPECT_EQ(Png::Decode({}, &error), nullptr);
+    EXPECT_EQ(Png::Decode(Png::Encode(Texture2D(Png::MaxSide + 1, 1)), &error), nullptr);
+    EXPECT_THAT(error, HasSubstr("too large"));
+}
+
+} // namespace
