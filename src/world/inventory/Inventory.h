@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class SceneObject;
+
+/// One row of the inventory.
+struct InventoryItem {
+    /// Map files store it, so it never changes. Its cell shows it in words: "large_ramp" reads "Large ramp".
+    std::string Id;
+    /// Fills the template's root, with the help of the item kit.
+    std::function<void(SceneObject& root)> Build;
+};
+using InventoryItems = std::vector<InventoryItem>;
+
+InventoryItems BuildingItems();
+InventoryItems LooseItems();
+
+/// The items with their record, the preview materials, and the templates of the inventory and the properties popup.
+void RegisterInventory();
