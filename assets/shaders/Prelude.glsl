@@ -78,14 +78,21 @@ vec4 PullInFrontOfNearPlane(vec4 end, vec4 other) {
     return behind < 0.0 && ahead > 0.0 ? mix(end, other, behind / (behind - ahead)) : end;
 }
 
+// Turns the object's xy plane to face the camera.
+vec4 BillboardToClip(vec3 position) {
+    vec2 scale = vec2(length(uModel[0].xyz), length(uModel[1].xyz));
+    return uProjection * (uView * uModel[3] + vec4(position.xy * scale, 0.0, 0.0));
+}
+
 // In a pass with wide lines, aNormal is the line's other end and aUv.x the side.
-vec4 WideLine(float pixels) {
-    vec4 here = ObjectToClip(aPosition), there = ObjectToClip(aNormal);
+vec4 WideLineBetween(vec4 here, vec4 there, float pixels) {
     vec4 end = PullInFrontOfNearPlane(here, there), other = PullInFrontOfNearPlane(there, here);
     vec2 along = (other.xy / other.w - end.xy / end.w) * uViewport.zw;
     vec2 across = vec2(-along.y, along.x) * inversesqrt(max(dot(along, along), 1e-12));
     return vec4(end.xy + across * (aUv.x * pixels * end.w) / uViewport.zw, end.zw);
 }
+
+vec4 WideLine(float pixels) { return WideLineBetween(ObjectToClip(aPosition), ObjectToClip(aNormal), pixels); }
 
 vec3 ShadowCoordinates(vec3 position, vec3 normal) {
     return (uWorldToShadow * vec4(position + normal * uShadowOffset, 1.0)).xyz;

@@ -1,0 +1,5 @@
+#include "engine/scene/StaticMarker.h"
+
+#include "engine/core/TypeBuilder.h"
+
+DEFINE_TYPE(StaticMarker) {}
