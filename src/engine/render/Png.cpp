@@ -20,15 +20,20 @@ std::shared_ptr<Texture2D> Refuse(png_image& image, std::string reason, std::str
 
 } // namespace
 
-std::vector<uint8_t> Png::Encode(const Texture2D& texture) {
+std::vector<uint8_t> Png::Encode(const Texture2D& texture, Channels channels) {
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = png_uint_32(texture.Width()),
                     .height = png_uint_32(texture.Height()),
-                    .format = PNG_FORMAT_RGBA};
+                    .format = channels == Channels::Rgb ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA};
+    std::vector<uint8_t> samples;
+    for (Color32 pixel : texture.Pixels()) {
+        samples.insert(samples.end(), {pixel.r, pixel.g, pixel.b});
+        if (channels == Channels::Rgba) samples.push_back(pixel.a);
+    }
+
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, texture.Pixels().data(), BottomUpStride(image),
-                                   nullptr)) {
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, samples.data(), BottomUpStride(image), nullptr)) {
         Log::Error("Cannot encode a PNG image: {}", image.message);
         return {};
     }

@@ -10,8 +10,8 @@ MeshRenderer& ModelKit::Show(SceneObject& object, std::shared_ptr<Mesh> mesh, Ma
     return renderer;
 }
 
-SceneObject& ModelKit::AddPart(SceneObject& parent, std::string name, std::shared_ptr<Mesh> mesh, MaterialList materials,
-                               Vec3 position, Vec3 eulerDegrees) {
+SceneObject& ModelKit::AddPart(SceneObject& parent, std::string name, std::shared_ptr<Mesh> mesh,
+                               MaterialList materials, Vec3 position, Vec3 eulerDegrees) {
     SceneObject& part = parent.CreateChild(std::move(name));
     part.GetTransform().SetLocalPose(position, Quat::Euler(eulerDegrees));
     Show(part, std::move(mesh), std::move(materials));
@@ -30,6 +30,6 @@ SceneObject& ModelKit::AddDaylight(Vec3 sunEulerDegrees) {
     EnvironmentSettings& sky = daylight.AddComponent<Environment>().Settings;
     sky.Fog = true;
     sky.FogStart = 60.f;
-    sky.FogEnd = 1500.f;
+    sky.FogEnd = 2600.f;
     return daylight;
 }

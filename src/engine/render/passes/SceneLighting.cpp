@@ -67,7 +67,9 @@ void SceneLighting::Publish(const EnvironmentSettings& environment, PropertyBloc
     globals.SetColor("uHorizon", environment.Horizon);
 
     const bool fog = environment.Fog && _camera.DrawsFog;
-    const float perMetre = fog ? 1.f / Math::Max(environment.FogEnd - environment.FogStart, 1.f) : 0.f;
+    // The haze closes before the far plane, which would otherwise cut the land off in plain sight.
+    const float fogEnd = Math::Min(environment.FogEnd, _camera.FarClip);
+    const float perMetre = fog ? 1.f / Math::Max(fogEnd - environment.FogStart, 1.f) : 0.f;
     globals.SetVector("uFog", {perMetre, -environment.FogStart * perMetre, 0.f, 0.f});
     PublishLocalLights(globals);
 }
