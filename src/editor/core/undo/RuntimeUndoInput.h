@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Component.h"
+
+namespace Quorvex::Vircom {
+
+class IVire;
+
+/// The keyboard shortcuts for undo and redo.
+class RuntimeUndoInput : public Component {
+    DECLARE_TYPE(RuntimeUndoInput, Component)
+
+public:
+    KeyCode UndoKey = KeyCode::Z;
+    KeyCode RedoKey = KeyCode::Y;
+    KeyCode RuntimeModifierKey = KeyCode::LeftControl;
+    KeyCode EditorModifierKey = KeyCode::LeftShift; ///< Only recorded.
+
+    KeyCode ModifierKey() const { return RuntimeModifierKey; }
+    /// Whether the one that was created last still exists.
+    static bool IsInitialized() { return m_instance != nullptr; }
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+protected:
+    virtual bool UndoAction() { return IsShortcutPressed(UndoKey); }
+    virtual bool RedoAction() { return IsShortcutPressed(RedoKey); }
+
+private:
+    bool IsShortcutPressed(KeyCode key) const;
+
+    static inline Ref<RuntimeUndoInput> m_instance;
+    Ref<IVire> m_vire;
+};
+
+} // namespace Quorvex::Vircom
