@@ -1,8 +1,9 @@
 #pragma once
 
+#include "editor/handles/BaseHandleModel.h"
+
 namespace Quorvex::Gripworks {
 
-class BaseHandleModel;
 class RectTool;
 
 /// What a scene can dress its handles with: `handle.Model = HandleModels::Position();`.
