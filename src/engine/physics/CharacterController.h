@@ -22,6 +22,8 @@ private:
     bool MovesByItself() const override { return true; }
     std::optional<RaycastHit> Sweep(Vec3 position, Vec3 direction, float distance) const;
     bool IsWalkable(Vec3 normal) const;
+    bool StandsOn(const RaycastHit& hit) const;
+    Vec3 ClearOfGround(Vec3 position) const;
     Vec3 Slide(Vec3 position, Vec3 motion);
     Vec3 Walk(Vec3 position, Vec3 motion);
 

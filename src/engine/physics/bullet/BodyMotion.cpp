@@ -1,0 +1,99 @@
+#include <utility>
+
+#include <LinearMath/btTransformUtil.h>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/bullet/BodyActor.h"
+#include "engine/physics/bullet/PhysicsWorld.h"
+
+namespace {
+
+constexpr float MaxSpeed = 500.f; ///< m/s.
+constexpr float MaxSpin = 40.f;   ///< Radians per second; Bullet turns a body by no more in one step.
+/// A kinematic body that moves farther in one step was put there, and throws nothing aside.
+constexpr float LongestPush = 3.f;
+/// Contacts are looked for this far around a body, in metres.
+constexpr float ContactReach = 0.03f;
+
+btVector3 Limited(const btVector3& v, float length) { return v.length2() > length * length ? v * (length / v.length()) : v; }
+
+} // namespace
+
+void BodyActor::BeginStep() {
+    if (!IsDynamic()) BeginKinematicMove();
+    _previous = _current;
+    _velocityBefore = _body.getLinearVelocity();
+    _spinBefore = _body.getAngularVelocity();
+    _centerBefore = _body.getCenterOfMassPosition();
+    if (IsDynamic() && IsAwake()) IntegrateForces();
+    VelocityGain.setZero();
+    SpinGain.setZero();
+}
+
+// This happens ahead of Bullet's solver, so that the wheels can answer all of it within the same step.
+void BodyActor::IntegrateForces() {
+    if (Owner._useGravity) VelocityGain += ToBullet(Physics::Gravity) * Time::Step;
+    const float kept = Math::Clamp01(1.f - Owner._drag * Time::Step);
+    const float keptSpin = Math::Clamp01(1.f - Owner._angularDrag * Time::Step);
+    _body.setLinearVelocity(Limited((_velocityBefore + VelocityGain) * _body.getLinearFactor() * kept, MaxSpeed));
+    _body.setAngularVelocity(Limited((_spinBefore + SpinGain) * _body.getAngularFactor() * keptSpin, MaxSpin));
+}
+
+// Queries have seen it at its new pose already. For the step it goes back, and travels there.
+void BodyActor::BeginKinematicMove() {
+    btVector3 velocity(0, 0, 0), spin(0, 0, 0);
+    const bool moves = _current != _previous;
+    if (moves) _world.WakeBodiesNear(CurrentBounds());
+    if (moves && Distance(_current.Position, _previous.Position) < LongestPush) {
+        const btTransform goal = _body.getWorldTransform();
+        PlaceAt(_previous);
+        btTransformUtil::calculateVelocity(_body.getWorldTransform(), goal, Time::Step, velocity, spin);
+    }
+    _body.setLinearVelocity(velocity);
+    _body.setAngularVelocity(spin);
+    _body.forceActivationState(moves ? ACTIVE_TAG : ISLAND_SLEEPING);
+    _body.setDeactivationTime(0.f);
+}
+
+void BodyActor::SweepBounds() {
+    if (!IsAwake()) return;
+    const Aabb swept = CurrentBounds().Swept(_body.getLinearVelocity() * Time::Step);
+    _world.GetSimulation().SetBounds(_body, swept.Grown(ContactReach));
+}
+
+void BodyActor::EndStep() {
+    const btVector3 setback = std::exchange(Setback, btVector3(0, 0, 0));
+    if (!IsAwake() && setback.isZero()) return;
+
+    if (IsDynamic()) {
+        btTransform pose;
+        _body.predictIntegratedTransform(Time::Step, pose);
+        const ObjectPlace reached{FromBullet(pose(-_center) + setback), FromBullet(pose.getRotation())};
+        if (IsFinite(reached.Position) && IsFinite(reached.Rotation)) {
+            _current = reached;
+        } else {
+            _body.setLinearVelocity({0, 0, 0});
+            _body.setAngularVelocity({0, 0, 0});
+        }
+    }
+    PlaceAt(_current);
+
+    const Aabb bounds = CurrentBounds();
+    if (!ListedBounds().Contains(bounds)) _world.GetSimulation().SetBounds(_body, bounds);
+}
+
+void BodyActor::Show(float fraction) {
+    if (!IsDynamic()) return;
+    ObjectPlace place = _current;
+    if (fraction < 1.f && _previous != _current)
+        place = {Lerp(_previous.Position, _current.Position, fraction),
+                 Lerp(_previous.Rotation, _current.Rotation, fraction)};
+    if (!std::exchange(_draggedByParent, false) && place == _shown) return;
+    _shown = place;
+    Owner.GetTransform().SetPose(place.Position, place.Rotation);
+}
+
+btVector3 BodyActor::VelocityBeforeStepAt(const btVector3& point) const {
+    return _velocityBefore + _spinBefore.cross(point - _centerBefore);
+}

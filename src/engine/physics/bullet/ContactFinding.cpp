@@ -1,0 +1,114 @@
+#include "engine/physics/bullet/ContactFinding.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+
+#include "engine/physics/bullet/Actor.h"
+#include "engine/physics/bullet/Fixture.h"
+
+namespace {
+
+using Wrapper = btCollisionObjectWrapper;
+
+constexpr int PatchProbes = 4;
+constexpr int PointsOfAPatch = 3;
+
+btGjkEpaPenetrationDepthSolver depthSolver;
+
+PlacedShape Placed(const Wrapper& wrapper) { return {*wrapper.getCollisionShape(), wrapper.getWorldTransform()}; }
+
+class PatchAlgorithm final : public btConvexConvexAlgorithm {
+public:
+    PatchAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const Wrapper* a, const Wrapper* b)
+        : btConvexConvexAlgorithm(info.m_manifold, info, a, b, &depthSolver, 0, 0) {}
+
+    void processCollision(const Wrapper* a, const Wrapper* b, const btDispatcherInfo& info,
+                          btManifoldResult* result) override {
+        if (const auto partOfA = BoxExcerpt::Of(Placed(*a), Placed(*b).Bounds())) {
+            const Wrapper part(a, &partOfA->Box, a->getCollisionObject(), partOfA->Pose, a->m_partId, a->m_index);
+            FindPatch(&part, b, info, result);
+        } else if (const auto partOfB = BoxExcerpt::Of(Placed(*b), Placed(*a).Bounds())) {
+            const Wrapper part(b, &partOfB->Box, b->getCollisionObject(), partOfB->Pose, b->m_partId, b->m_index);
+            FindPatch(a, &part, info, result);
+        } else {
+            FindPatch(a, b, info, result);
+        }
+    }
+
+private:
+    // Bullet finds one point a step, on which a car that meets a wall squarely would spin away. Probing for the
+    // rest of the patch is slow, so it waits until the shapes touch.
+    void FindPatch(const Wrapper* a, const Wrapper* b, const btDispatcherInfo& info, btManifoldResult* result) {
+        btConvexConvexAlgorithm::processCollision(a, b, info, result);
+        btPersistentManifold* manifold = result->getPersistentManifold();
+        const int points = manifold->getNumContacts();
+        const bool flatFaces = a->getCollisionShape()->isPolyhedral() && b->getCollisionShape()->isPolyhedral();
+        if (points == 0 || points >= PointsOfAPatch || !flatFaces) return;
+        btConvexConvexAlgorithm probing(manifold, {m_dispatcher, 0}, a, b, &depthSolver, PatchProbes,
+                                        MANIFOLD_CACHE_SIZE);
+        probing.processCollision(a, b, info, result);
+    }
+};
+static_assert(sizeof(PatchAlgorithm) == sizeof(btConvexConvexAlgorithm), "it must fit Bullet's pool");
+
+struct PatchFactory final : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info, const Wrapper* a,
+                                                   const Wrapper* b) override {
+        return new (info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(PatchAlgorithm))) PatchAlgorithm(info, a, b);
+    }
+} patchFactory;
+
+const Fixture& FixtureOf(const Wrapper* wrapper) {
+    while (!wrapper->getCollisionShape()->getUserPointer()) wrapper = wrapper->m_parent;
+    return *static_cast<const Fixture*>(wrapper->getCollisionShape()->getUserPointer());
+}
+
+// The edges between a terrain's triangles are no real edges, and must not catch what slides over them.
+void FlattenOnTerrain(btManifoldPoint& point, const Wrapper& side, float sign) {
+    if (side.getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE ||
+        side.m_parent->getCollisionShape()->getShapeType() != TERRAIN_SHAPE_PROXYTYPE)
+        return;
+    btVector3 face;
+    static_cast<const btTriangleShape*>(side.getCollisionShape())->calcNormal(face);
+    const btVector3 normal = side.getWorldTransform().getBasis() * face * sign;
+    if (point.m_distance1 < 0.f) point.m_distance1 *= btFabs(normal.dot(point.m_normalWorldOnB));
+    point.m_normalWorldOnB = normal;
+}
+
+bool OnContactAdded(btManifoldPoint& point, const Wrapper* a, int, int, const Wrapper* b, int, int) {
+    const Fixture &fixtureA = FixtureOf(a), &fixtureB = FixtureOf(b);
+    const PhysicsMaterial &materialA = fixtureA.Owner.Material(), &materialB = fixtureB.Owner.Material();
+    point.m_index0 = fixtureA.Slot;
+    point.m_index1 = fixtureB.Slot;
+    point.m_combinedFriction = 0.5f * (materialA.Friction + materialB.Friction);
+    point.m_combinedRestitution = 0.5f * (materialA.Bounciness + materialB.Bounciness);
+    FlattenOnTerrain(point, *a, -1.f);
+    FlattenOnTerrain(point, *b, 1.f);
+    return true;
+}
+
+void CollideUnlessTrigger(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    constexpr int AnyTrigger = PairFilter::FixedTrigger | PairFilter::MovingTrigger;
+    if ((pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup) & AnyTrigger) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+} // namespace
+
+void ContactFinding::Install(btCollisionDispatcher& dispatcher) {
+    constexpr int Box = BOX_SHAPE_PROXYTYPE, Hull = CONVEX_HULL_SHAPE_PROXYTYPE, Triangle = TRIANGLE_SHAPE_PROXYTYPE;
+    constexpr std::pair<int, int> Pairs[] = {{Hull, Hull},
+                                             {Hull, Box},
+                                             {Hull, Triangle},
+                                             {Box, Triangle},
+                                             {Box, SPHERE_SHAPE_PROXYTYPE},
+                                             {Box, CAPSULE_SHAPE_PROXYTYPE}};
+    for (const auto& [a, b] : Pairs) {
+        dispatcher.registerCollisionCreateFunc(a, b, &patchFactory);
+        dispatcher.registerCollisionCreateFunc(b, a, &patchFactory);
+    }
+    dispatcher.setNearCallback(CollideUnlessTrigger);
+    gContactAddedCallback = OnContactAdded;
+}
