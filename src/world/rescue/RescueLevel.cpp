@@ -3,9 +3,10 @@
 #include "editor/core/objects/ExposeToEditor.h"
 #include "editor/demo/rescue/BlocklingsGame.h"
 #include "editor/demo/rescue/GameCameraFollow.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "world/figures/Figure.h"
-#include "world/kit/Palette.h"
+#include "world/kit/ModelKit.h"
 #include "world/kit/UiKit.h"
 #include "world/rescue/RescueProps.h"
 
@@ -35,6 +36,21 @@ Text& AddNotice(Component& screen, const char* name, const UiKit::Place& place, 
     label.Color = style.Color;
     label.RaycastTarget = false;
     return label;
+}
+
+/// Far below the islands, and no part of what can be edited.
+void AddClouds() {
+    constexpr int Clouds = 26, PuffsEach = 4;
+    RandomSource chance(3);
+    MeshBuilder mesh;
+    for (int cloud = 0; cloud < Clouds; ++cloud) {
+        const Vec3 middle{chance.Range(-90.f, 90.f), chance.Range(-42.f, -30.f), chance.Range(-50.f, 150.f)};
+        for (int puff = 0; puff < PuffsEach; ++puff)
+            mesh.Ellipsoid(middle + Scale(chance.InsideUnitSphere(), {8.f, 1.f, 5.f}),
+                           Vec3{5.f, 2.2f, 4.f} * chance.Range(0.6f, 1.2f), 7);
+    }
+    const auto look = Materials::Glowing(Color::Gray, Color::Hex(0x8E959E));
+    ModelKit::Show(Piece("Clouds", {}), mesh.Build("Clouds"), {look}).CastShadows = false;
 }
 
 void AddGame() {
@@ -82,6 +98,7 @@ void BuildRescueLevel() {
     BuildCharacter(Piece("Ada", {0.f, 0.f, -2.f}), {Palette::Orange, Palette::White});
     BuildCharacter(Piece("Bo", {-2.5f, 0.f, -3.f}), {Palette::Blue, Palette::Yellow});
     BuildCharacter(Piece("Cy", {2.5f, 0.f, -3.f}), {Palette::Red, Palette::White});
+    AddClouds();
     AddGame();
 }
 

@@ -106,6 +106,19 @@ void AddFerryButton(SceneObject& line, std::string name, Vec3 position) {
     button.AddComponent<GameFerryButton>();
 }
 
+/// A chequered lawn, by which the player can judge speed and distance.
+void AddMownSquares(MeshBuilder& mesh, Vec2 size) {
+    constexpr float Square = 2.f, Verge = 0.1f, Lift = 0.01f;
+    const int columns = Math::Max(1, Math::RoundToInt(size.x / Square)),
+              rows = Math::Max(1, Math::RoundToInt(size.y / Square));
+    const Vec2 cell{(size.x - 2 * Verge) / float(columns), (size.y - 2 * Verge) / float(rows)};
+    mesh.Tint(Palette::Grass.Shaded(1.07f));
+    for (int row = 0; row < rows; ++row)
+        for (int column = row % 2; column < columns; column += 2)
+            mesh.Patch({cell.x * float(2 * column + 1 - columns) / 2, Lift, cell.y * float(2 * row + 1 - rows) / 2},
+                       cell);
+}
+
 } // namespace
 
 void BuildIsland(SceneObject& root, Vec2 size) {
@@ -113,6 +126,7 @@ void BuildIsland(SceneObject& root, Vec2 size) {
     const float depth = 0.55f * Math::Min(size.x, size.y);
     MeshBuilder mesh;
     mesh.Tint(Palette::Grass).BevelBox({0.f, -0.17f, 0.f}, {size.x, 0.34f, size.y}, 0.07f);
+    AddMownSquares(mesh, size);
     mesh.Tint(Palette::Dirt).BevelBox({0.f, -0.65f, 0.f}, {size.x - 0.2f, 0.8f, size.y - 0.2f}, 0.12f);
     mesh.Tint(Palette::Rock).Place({0.f, -1.f, 0.f}, {}, {size.x, depth, size.y});
     mesh.Lathe({}, Vec3::Down, {{0.f, 0.f}, {0.48f, 0.f}, {0.39f, 0.35f}, {0.2f, 0.7f}, {0.f, 1.f}}, 7);
