@@ -8,8 +8,8 @@ namespace {
 
 constexpr QualityLevel AllLevels[] = {
     {"Low", 0, 0.f, 1, 4},
-    {"Medium", 1024, 45.f, 1, 8},
-    {"High", 2048, 80.f, 4, 12},
+    {"Medium", 1536, 70.f, 1, 8, true},
+    {"High", 2048, 90.f, 4, 12},
     {"Ultra", 4096, 130.f, 4, 20},
 };
 

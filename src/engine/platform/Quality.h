@@ -5,10 +5,11 @@
 
 struct QualityLevel {
     std::string_view Name;
-    int ShadowMapSize;    ///< Pixels; 0 for no shadows.
-    float ShadowDistance; ///< Metres.
-    int Samples;          ///< Anti-aliasing samples per pixel.
-    int WheelSubSteps;    ///< The most that the wheel solver may use.
+    int ShadowMapSize;        ///< Pixels; 0 for no shadows.
+    float ShadowDistance;     ///< Metres.
+    int Samples;              ///< Anti-aliasing samples per pixel.
+    int WheelSubSteps;        ///< The most that the wheel solver may use.
+    bool SmoothEdges = false; ///< Cheap anti-aliasing of the finished picture.
 };
 
 /// The quality levels, from the cheapest up.

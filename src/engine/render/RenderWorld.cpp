@@ -36,10 +36,16 @@ struct RenderWorld::Pipeline {
     /// What the cameras draw to in place of the window.
     const std::shared_ptr<RenderTexture>& SceneTarget() { return FitToScreen(_scene, 24, Quality::Current().Samples); }
 
-    /// The cameras' picture with one sample a pixel.
+    /// The cameras' picture, anti-aliased, with one sample a pixel.
     const std::shared_ptr<RenderTexture>& ResolveScene() {
-        if (SceneTarget()->Samples() == 1) return _scene;
-        GpuTextures::CopyColor(*_scene, FitToScreen(_resolved, 0, 1).get());
+        if (SceneTarget()->Samples() > 1) {
+            GpuTextures::CopyColor(*_scene, FitToScreen(_resolved, 0, 1).get());
+            return _resolved;
+        }
+        if (!Quality::Current().SmoothEdges) return _scene;
+        _edgeSmoother->SetMainTexture(_scene);
+        Device.SetTarget(*FitToScreen(_resolved, 0, 1));
+        Device.DrawFullScreen(*_edgeSmoother);
         return _resolved;
     }
 
@@ -49,6 +55,7 @@ struct RenderWorld::Pipeline {
 
 private:
     std::shared_ptr<RenderTexture> _scene, _resolved;
+    std::shared_ptr<Material> _edgeSmoother = Material::Create("Engine/SmoothEdges");
 };
 
 RenderWorld::RenderWorld() = default;
@@ -89,7 +96,8 @@ void RenderWorld::DrawCamera(Camera& camera) {
     if (camera.IsAlive()) {
         pipeline.Device.InvertCulling = InvertCulling;
         Guarded(&camera, "Render", [&] {
-            pipeline.Cameras.Draw(camera, ::IsAlive(camera.TargetTexture) ? camera.TargetTexture : pipeline.SceneTarget());
+            pipeline.Cameras.Draw(camera,
+                                  ::IsAlive(camera.TargetTexture) ? camera.TargetTexture : pipeline.SceneTarget());
         });
     }
     CurrentCamera = outer;
@@ -126,6 +134,8 @@ void RenderWorld::DrawOverlay(const std::shared_ptr<RenderTexture>& target) {
 
 void RenderWorld::Draw() {
     const RenderTexture& picture = DrawFrame();
-    if (!Application::IsHeadless()) GpuTextures::CopyColor(picture, nullptr);
+    // With no window to wait for, frames would queue up and seem to cost nothing.
+    if (Application::IsHeadless()) Device().Finish();
+    else GpuTextures::CopyColor(picture, nullptr);
     GraphicsContext::Present();
 }

@@ -25,7 +25,7 @@ SceneObject& ModelKit::AddDaylight(Vec3 sunEulerDegrees) {
     Light& sun = daylight.AddComponent<Light>();
     sun.Type = LightType::Directional;
     sun.Color = Color::Hex(0xFFF0D6);
-    sun.Intensity = 0.95f;
+    sun.Intensity = 1.02f;
 
     EnvironmentSettings& sky = daylight.AddComponent<Environment>().Settings;
     sky.Fog = true;

@@ -17,6 +17,6 @@ MeshRenderer& Show(SceneObject& object, std::shared_ptr<Mesh> mesh, MaterialList
 SceneObject& AddPart(SceneObject& parent, std::string name, std::shared_ptr<Mesh> mesh, MaterialList materials = {},
                      Vec3 position = {}, Vec3 eulerDegrees = {});
 /// The sun, sky and haze of a fine day, under a new root object.
-SceneObject& AddDaylight(Vec3 sunEulerDegrees = {46.f, 35.f, 0.f});
+SceneObject& AddDaylight(Vec3 sunEulerDegrees = {42.f, 56.f, 0.f});
 
 } // namespace ModelKit

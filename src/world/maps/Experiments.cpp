@@ -103,5 +103,5 @@ MapLayout BuildExperimentsGround(SceneObject& root) {
 
     Countryside::PlantWoods(root, Lawn, 850, Countryside::Outside({Grown(Apron, 10.f)}));
     Countryside::Surround(root, Lawn);
-    return {.StartPosition = {}, .PreviewEye = {22.f, 21.f, 6.f}, .PreviewTarget = {-20.f, 2.f, 84.f}};
+    return {.StartPosition = {}, .PreviewEye = {14.f, 13.f, 18.f}, .PreviewTarget = {-20.f, 4.f, 84.f}};
 }

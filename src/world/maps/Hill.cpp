@@ -15,9 +15,9 @@ constexpr int Cells = 72, CellsPerChunk = 12;
 constexpr float CellSize = 10.f, Side = Cells * CellSize;
 /// The summit's plateau lies around x = 0, z = 0, and the run leads down along +z.
 constexpr Vec2 Corner{-Side * 0.5f, -170.f};
-constexpr float SummitHeight = 135.f, PlateauRadius = 38.f, RunLength = 440.f;
+constexpr float SummitHeight = 135.f, PlateauRadius = 40.f, RunLength = 440.f;
 constexpr float TrackHalfWidth = 13.f;
-constexpr Vec2 Start{0.f, 20.f};
+constexpr Vec2 Start{0.f, 32.f};
 
 /// The terrain's layers, in order.
 constexpr Surface GroundLayers[] = {Surface::Grass, Surface::Dirt, Surface::Gravel, Surface::Sand};
@@ -58,7 +58,7 @@ bool IsSteep(Vec2 place) {
 Surface SurfaceOf(Vec2 place) {
     constexpr Vec2 SandPit{0.f, RunLength + 20.f};
     constexpr float SandRadius = 70.f;
-    if (Descent(place) == 0.f) return Surface::Gravel;
+    if (Descent(place) == 0.f && place.y < Start.y - CellSize) return Surface::Gravel;
     if (Distance(place, SandPit) < SandRadius + 40.f * Noise(place, 60.f)) return Surface::Sand;
     if (OffTrack(place) < TrackHalfWidth && place.y < SandPit.y) return Surface::Dirt;
     return IsSteep(place) ? Surface::Gravel : Surface::Grass;
@@ -87,7 +87,7 @@ std::shared_ptr<TerrainData> BuildTerrainData() {
 Color ColorOf(Vec2 place) {
     const Surface surface = SurfaceOf(place);
     const Color color = Surfaces::ColorOf(surface);
-    return surface == Surface::Grass ? Lerp(color, Palette::Foliage, 0.2f + 1.2f * Noise(place, 120.f)) : color;
+    return surface == Surface::Grass ? Lerp(color, Palette::Foliage, 0.1f + 1.f * Noise(place, 120.f)) : color;
 }
 
 /// Flat facets, whose corners take the colour of the ground beneath them.
@@ -122,14 +122,15 @@ void AddTerrain(SceneObject& root, const std::shared_ptr<TerrainData>& data) {
 
     for (int z = 0; z < Cells; z += CellsPerChunk)
         for (int x = 0; x < Cells; x += CellsPerChunk)
-            ModelKit::Show(terrain.CreateChild("Chunk"), BuildChunk(*data, x, z), {Surfaces::GrainOf(Surface::Dirt)})
+            ModelKit::Show(terrain.CreateChild("Chunk"), BuildChunk(*data, x, z), {Surfaces::GrainOf(Surface::Sand)})
                 .CastShadows = false;
 }
 
 void BuildSummit(SceneObject& root) {
+    constexpr Vec2 Gate{0.f, 60.f};
     const auto onTop = [](float x, float z) { return Vec3{x, SummitHeight, z}; };
-    Architecture::AddGantry(root, {onTop(0.f, 33.f)}, 18.f, "DOWNHILL");
-    for (float side : {-1.f, 1.f}) Obstacles::AddBarrier(root, onTop(side * 10.f, 31.f), onTop(side * 22.f, 20.f));
+    Architecture::AddGantry(root, {OnGround(Gate, HeightOf(Gate) - 0.4f)}, 18.f, "DOWNHILL");
+    for (float side : {-1.f, 1.f}) Obstacles::AddBarrier(root, onTop(side * 6.5f, 39.f), onTop(side * 6.5f, 19.f));
     Obstacles::AddRamp(root, {onTop(0.f, -20.f), 180.f}, {8.f, 2.f, 11.f}, Palette::Red);
     Architecture::AddHouse(root, {onTop(-24.f, 2.f), -90.f}, Palette::Wood, Palette::DarkSteel);
 }
@@ -155,6 +156,6 @@ MapLayout BuildHillGround(SceneObject& root) {
     Countryside::Surround(root, area);
     Obstacles::AddCrashWall(root, {{0.f, 0.f, RunLength + 70.f}}, {40.f, 7.f, 4.f});
     return {.StartPosition = OnGround(Start, SummitHeight),
-            .PreviewEye = {150.f, 95.f, 470.f},
-            .PreviewTarget = {-10.f, 62.f, 170.f}};
+            .PreviewEye = {70.f, 112.f, 290.f},
+            .PreviewTarget = {-5.f, 100.f, 110.f}};
 }

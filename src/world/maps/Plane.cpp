@@ -52,5 +52,5 @@ MapLayout BuildPlaneGround(SceneObject& root) {
     const Rect yard = Between(-120.f, HalfSide, -55.f, HalfSide + 42.f);
     Countryside::PlantWoods(root, Lawn, 1500, Countryside::Outside({Grown(Slab, 10.f), yard}));
     Countryside::Surround(root, Lawn);
-    return {.StartPosition = {}, .PreviewEye = {34.f, 20.f, -52.f}, .PreviewTarget = {-6.f, 2.f, 20.f}};
+    return {.StartPosition = {}, .PreviewEye = {24.f, 13.f, -42.f}, .PreviewTarget = {-6.f, 4.f, 20.f}};
 }

@@ -106,6 +106,6 @@ MapLayout BuildTJunctionGround(SceneObject& root) {
                             Countryside::Outside({Grown(MainRoad, 30.f), Grown(Stem, 32.f), Grown(CarPark, 30.f)}));
     Countryside::Surround(root, Lawn);
     return {.StartPosition = {HalfRoad * 0.5f, 0.f, -70.f},
-            .PreviewEye = {24.f, 19.f, -56.f},
-            .PreviewTarget = {-3.f, 4.f, 0.f}};
+            .PreviewEye = {20.f, 13.f, -50.f},
+            .PreviewTarget = {-3.f, 7.f, 0.f}};
 }

@@ -11,11 +11,19 @@ const PropertyId ViewId = "uView", ProjectionId = "uProjection", ViewProjectionI
                  ViewportId = "uViewport";
 
 /// In the order of the engine's enums.
-constexpr GLenum BlendFactors[] = {GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA,
-                                   GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE,
+constexpr GLenum BlendFactors[] = {GL_ZERO,
+                                   GL_ONE,
+                                   GL_DST_COLOR,
+                                   GL_SRC_COLOR,
+                                   GL_ONE_MINUS_DST_COLOR,
+                                   GL_SRC_ALPHA,
+                                   GL_ONE_MINUS_SRC_COLOR,
+                                   GL_DST_ALPHA,
+                                   GL_ONE_MINUS_DST_ALPHA,
+                                   GL_SRC_ALPHA_SATURATE,
                                    GL_ONE_MINUS_SRC_ALPHA};
-constexpr GLenum Comparisons[] = {GL_ALWAYS, GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL,
-                                  GL_GEQUAL, GL_ALWAYS};
+constexpr GLenum Comparisons[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                  GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
 
 GLenum Choose(std::span<const GLenum> choices, float number) {
     return choices[size_t(Math::Clamp(Math::RoundToInt(number), 0, int(choices.size()) - 1))];
@@ -147,3 +155,5 @@ void GpuDevice::DrawPass(const DrawCall& call, int pass) {
 void GpuDevice::DrawFullScreen(const Material& material, int pass, const PropertyBlock* overrides) {
     Draw({&_coveringTriangle, 0, &material, {&Mat4::Identity, 1}, pass, overrides});
 }
+
+void GpuDevice::Finish() { glFinish(); }

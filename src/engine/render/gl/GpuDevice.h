@@ -38,6 +38,8 @@ public:
     void Draw(const DrawCall& call);
     /// Covers the viewport.
     void DrawFullScreen(const Material& material, int pass = -1, const PropertyBlock* overrides = nullptr);
+    /// Waits until everything has been drawn.
+    void Finish();
 
 private:
     void DrawPass(const DrawCall& call, int pass);

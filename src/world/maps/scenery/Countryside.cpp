@@ -18,10 +18,10 @@ namespace {
 struct Band {
     float Distance, Lowest, Highest;
 };
-constexpr Band Bands[] = {{0, 0, 0},      {45, 0, 7},     {100, 2, 24},   {170, 6, 46}, {260, 10, 60},
-                          {370, 25, 125}, {480, 50, 215}, {590, 70, 270}, {760, -20, 0}};
-constexpr int PointsPerSide = 12, PointsPerCorner = 5;
-constexpr float TreeLine = 75.f, SnowLine = 185.f;
+constexpr Band Bands[] = {{0, 0, 0},    {45, 0, 5},     {105, 1, 16},   {185, 3, 32}, {290, 4, 44},
+                          {420, 5, 62}, {560, 15, 130}, {700, 40, 225}, {900, -20, 0}};
+constexpr int PointsPerSide = 14;
+constexpr float TreeLine = 55.f, SnowLine = 128.f;
 constexpr int TreeShapes = 4, BoulderShapes = 3, CloudCount = 22;
 constexpr float TreeDrawDistance = 620.f;
 
@@ -32,19 +32,18 @@ MeshBuilder::Ring BandAround(Rect area, const Band& band, int seed) {
     const Vec2 min = area.Min(), max = area.Max();
     const Vec2 corners[] = {min, {min.x, max.y}, max, {max.x, min.y}};
     MeshBuilder::Ring ring;
-    const auto add = [&](Vec2 rim, float heading) {
+    const auto add = [&](Vec2 rim) {
         const int index = seed * 1000 + int(ring.size());
-        const float reach = band.Distance * (0.9f + 0.2f * Jitter(index, 0));
-        const Vec3 point = OnGround(rim) + Quat::Euler(0.f, heading, 0.f) * Vec3::Left * reach;
+        const Vec2 fromMiddle = rim - area.Center();
+        const Vec2 outwards = Vec2{fromMiddle.x / area.Width, fromMiddle.y / area.Height}.Normalized();
+        const Vec2 place = rim + outwards * (band.Distance * (0.92f + 0.16f * Jitter(index, 0)));
         const float swell =
-            Math::InverseLerp(0.25f, 0.75f, Math::PerlinNoise(point.x / 260.f + 9.3f, point.z / 260.f + 4.1f));
-        ring.push_back(point.WithY(Math::Lerp(band.Lowest, band.Highest, 0.7f * swell + 0.3f * Jitter(index, 1))));
+            Math::InverseLerp(0.25f, 0.75f, Math::PerlinNoise(place.x / 260.f + 9.3f, place.y / 260.f + 4.1f));
+        ring.push_back(OnGround(place, Math::Lerp(band.Lowest, band.Highest, 0.6f * swell + 0.4f * Jitter(index, 1))));
     };
-    for (int side = 0; side < 4; ++side) {
-        const Vec2 from = corners[side], to = corners[(side + 1) % 4];
-        for (int i = 0; i < PointsPerSide; ++i) add(Lerp(from, to, float(i) / PointsPerSide), 90.f * float(side));
-        for (int i = 0; i < PointsPerCorner; ++i) add(to, 90.f * (float(side) + float(i) / PointsPerCorner));
-    }
+    for (int side = 0; side < 4; ++side)
+        for (int i = 0; i < PointsPerSide; ++i)
+            add(Lerp(corners[side], corners[(side + 1) % 4], float(i) / PointsPerSide));
     return ring;
 }
 
@@ -88,13 +87,13 @@ std::shared_ptr<Mesh> CloudMesh() {
 void AddClouds(SceneObject& root, Rect area) {
     const std::shared_ptr<Mesh> mesh = CloudMesh();
     const auto material = Materials::Glowing(Color::White.Shaded(0.55f), Color::Hex(0xDFE4EC));
-    const Vec2 reach = area.Size() * 0.5f + Vec2::One * 520.f;
+    const Vec2 reach = area.Size() * 0.5f + Vec2::One * 800.f;
     for (int i = 0; i < CloudCount; ++i) {
         const float heading = 360.f * (float(i) + 0.7f * Jitter(i, 0)) / CloudCount;
         const Vec3 direction = Quat::Euler(0.f, heading, 0.f) * Vec3::Forward;
         const Vec2 place = area.Center() + Scale(direction.XZ(), reach) * (0.55f + 0.45f * Jitter(i, 1));
         SceneObject& cloud =
-            ModelKit::AddPart(root, "Cloud", mesh, {material}, OnGround(place, 230.f + 110.f * Jitter(i, 2)),
+            ModelKit::AddPart(root, "Cloud", mesh, {material}, OnGround(place, 210.f + 110.f * Jitter(i, 2)),
                               {0.f, heading + 60.f * Jitter(i, 3), 0.f});
         cloud.GetTransform().SetLocalScale(Vec3::One * (0.7f + 0.7f * Jitter(i, 4)));
         cloud.GetComponent<MeshRenderer>()->CastShadows = false;

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr float StripeWidth = 0.45f;
+constexpr Color SlopeColor = Color::Hex(0xA4A9B1);
 
 /// The quartered disc of crash tests, facing -z.
 void PaintTarget(Structure& structure, Vec3 center, float radius) {
@@ -22,7 +23,7 @@ void PaintTarget(Structure& structure, Vec3 center, float radius) {
 void ModelSlope(Structure& structure, Vec3 size, Color color) {
     constexpr float ChevronSpacing = 3.5f;
     const Vec3 center{0.f, size.y * 0.5f, size.z * 0.5f};
-    structure.Concrete(Palette::DarkConcrete).Wedge(center, size);
+    structure.Concrete(SlopeColor).Wedge(center, size);
     structure.Collide(MeshBuilder().Wedge(center, size));
 
     const float length = std::hypot(size.y, size.z), arm = size.x * 0.22f;
@@ -74,8 +75,7 @@ void Obstacles::AddDropTower(SceneObject& root, Spot spot, Vec3 rampSize, float 
 
     const Vec3 center{0.f, rampSize.y * 0.5f, rampSize.z + platformLength * 0.5f},
         size = rampSize.WithZ(platformLength);
-    tower.Concrete(Palette::DarkConcrete)
-        .Box(center - Vec3::Forward * (EdgeLength * 0.5f), size - Vec3::Forward * EdgeLength);
+    tower.Concrete(SlopeColor).Box(center - Vec3::Forward * (EdgeLength * 0.5f), size - Vec3::Forward * EdgeLength);
     tower.Hazard().Box(center.WithZ(rampSize.z + platformLength - EdgeLength * 0.5f), size.WithZ(EdgeLength));
     for (float side : {-1.f, 1.f}) {
         tower.Decal(Color::White).Place(center.WithX(side * size.x * 0.5f), {0.f, -90.f * side, 0.f});
