@@ -1,0 +1,5 @@
+#include "content/popup/PropertiesModule.h"
+
+#include "engine/core/TypeBuilder.h"
+
+DEFINE_TYPE(PropertiesModule) {}

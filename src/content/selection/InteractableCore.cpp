@@ -1,0 +1,66 @@
+#include "content/selection/InteractableCore.h"
+
+#include "editor/handles/move/PositionHandle.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Outline.h"
+
+DEFINE_TYPE(InteractableCore) { FIELDS(_outline, _targetDistance, _propertiesType); }
+DEFINE_TYPE(InteractableCustomizableObject) {}
+DEFINE_TYPE(InteractableInventoryObject) {}
+DEFINE_TYPE(InteractableLooseObject) {}
+
+void InteractableCore::OnCreate() {
+    _myHandle = GetComponent<Quorvex::Gripworks::PositionHandle>();
+    Deselect();
+}
+
+void InteractableCore::Select() {
+    MarkSelected(true);
+    if (PropertiesPopup* popup = Popup()) popup->Show(_propertiesType, Object());
+    ShowHandle();
+    Interact();
+}
+
+void InteractableCore::Deselect() {
+    MarkSelected(false);
+    if (PropertiesPopup* popup = Popup()) popup->Hide();
+    HideHandle();
+}
+
+void InteractableCore::ShowHandle() {
+    if (_myHandle) _myHandle->SetEnabled(true);
+}
+
+void InteractableCore::HideHandle() {
+    if (_myHandle) _myHandle->SetEnabled(false);
+}
+
+void InteractableCore::MarkSelected(bool selected) {
+    if (_outline) _outline->SetEnabled(selected);
+    Selected = selected;
+}
+
+PropertiesPopup* InteractableCore::Popup() const {
+    return _propertiesType != PropertiesPopup::PropertiesType::None ? PropertiesPopup::Instance() : nullptr;
+}
+
+void InteractableInventoryObject::Select() {
+    MarkSelected(true);
+    ShowHandle();
+}
+
+void InteractableInventoryObject::Deselect() {
+    MarkSelected(false);
+    HideHandle();
+}
+
+void InteractableLooseObject::ShowHandle() {
+    InteractableInventoryObject::ShowHandle();
+    if (auto* body = GetComponent<RigidBody>()) body->SetIsKinematic(true);
+}
+
+void InteractableLooseObject::HideHandle() {
+    InteractableInventoryObject::HideHandle();
+    if (auto* body = GetComponent<RigidBody>()) body->SetIsKinematic(false);
+}

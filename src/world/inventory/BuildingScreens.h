@@ -1,0 +1,18 @@
+#pragma once
+
+class Component;
+class InventoryActionsUI;
+class PropertiesPopup;
+
+inline constexpr const char* InventoryWindowPath = "UI/Inventory/Window";
+
+// In both, `parent` covers a canvas.
+/// Hidden until the inventory opens; in the bottom right corner.
+InventoryActionsUI& AddInventoryActions(Component& parent);
+/// At the right edge, below the top buttons.
+PropertiesPopup& AddPropertiesPopup(Component& parent);
+
+/// The window, which lies along the top edge, and its cell.
+void RegisterInventoryScreens();
+/// The popup's modules, blocks and colour button.
+void RegisterPropertiesScreens();
