@@ -4,6 +4,11 @@
 
 class SceneObject;
 
+/// Metres: how far a camera must see for the mountains around every map.
+inline constexpr float MapViewDistance = 2600.f;
+/// A camera that looks down on a map needs shadows this many times as far out as the driver's does.
+inline constexpr float MapOverviewShadowReach = 3.f;
+
 /// What the rest of the game needs to know about a map's ground.
 struct MapLayout {
     Vec3 StartPosition;       ///< On the ground, where the player's car stands; the edit camera starts behind it.

@@ -29,3 +29,10 @@ size_t Utf8::Length(std::string_view text) {
 }
 
 bool Utf8::IsControl(char32_t code) { return utf8proc_category(utf8proc_int32_t(code)) == UTF8PROC_CATEGORY_CC; }
+
+std::string Utf8::ToUpper(std::string_view text) {
+    std::string upper;
+    for (size_t position = 0; position < text.size();)
+        Append(upper, char32_t(utf8proc_toupper(utf8proc_int32_t(Read(text, position)))));
+    return upper;
+}

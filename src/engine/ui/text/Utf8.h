@@ -13,6 +13,7 @@ char32_t Read(std::string_view text, size_t& position);
 size_t Previous(std::string_view text, size_t position);
 void Append(std::string& text, char32_t code);
 size_t Length(std::string_view text);
+std::string ToUpper(std::string_view text);
 bool IsControl(char32_t code);
 
 } // namespace Utf8

@@ -1,0 +1,11 @@
+#pragma once
+
+/// A behaviour of a placed object that runs during play.
+class IObjectActivator {
+public:
+    virtual ~IObjectActivator() = default;
+
+    virtual void Activate() = 0;
+    /// Back to how it stood before.
+    virtual void Deactivate() = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "content/placement/IInventorySpawningService.h"
+#include "engine/math/Color.h"
+#include "shell/saving/MapScreenshot.h"
+#include "shell/saving/PersistentMapDataService.h"
+#include "shell/screen/ScalingPopup.h"
+
+class Button;
+class Image;
+class InputField;
+class Text;
+
+/// Asks for a name and saves the map under it. One of two popups, which lie outside it, tells how that went.
+class SaveMapPanel : public Code::UI::ScalingPopup {
+    DECLARE_TYPE(SaveMapPanel, ScalingPopup)
+
+public:
+    Ref<InputField> _mapNameField;
+    Ref<Button> _saveButton, _closeMapButton, _saveMapOpenButton;
+    Color _enabledColor, _disabledColor;
+    Ref<Text> _saveText;
+    Ref<Image> _buttonImage;
+    Ref<Camera> _screenshotCamera;
+    Ref<ScalingPopup> _savedPopup, _failedSavePopup;
+    Ref<Button> _closeSavedPopupButton, _closeFailedPopupButton;
+
+    void Initialize(Code::Logic::PersistentData::IPersistentMapDataService& persistentMapDataService,
+                    Code::Logic::Inventory::IInventorySpawningService& inventorySpawningService);
+    void Show() override;
+    void SaveMap();
+    void HidePanel() { ScalingPopup::Hide(); }
+    void HidePanelWithPopups();
+
+    void OnFrame() override;
+
+private:
+    void RefreshSaveButton();
+
+    std::optional<MapScreenshot> _mapScreenshot;
+    Ref<Code::Logic::PersistentData::IPersistentMapDataService> _persistentMapDataService;
+    Ref<Code::Logic::Inventory::IInventorySpawningService> _inventorySpawningService;
+    std::string _mapName;
+};

@@ -1,0 +1,5 @@
+#include "shell/session/CarCamera.h"
+
+#include "engine/core/TypeBuilder.h"
+
+DEFINE_TYPE(CarCamera) {}

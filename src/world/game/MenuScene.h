@@ -1,0 +1,4 @@
+#pragma once
+
+/// The menu, in front of a car on a turntable.
+void BuildMenuScene();

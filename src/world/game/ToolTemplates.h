@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers what the tool library and the game factory load by path.
+void RegisterToolTemplates();

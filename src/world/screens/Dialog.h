@@ -1,0 +1,20 @@
+#pragma once
+
+#include "world/kit/UiKit.h"
+
+namespace Code::UI {
+class ScalingPopup;
+}
+
+/// A centred panel with a title and a close button, over a shade that keeps pointers from what lies behind.
+struct Dialog {
+    static constexpr float TitleHeight = 104.f;
+
+    Image& Shade;
+    Image& Panel;
+    Button& Close;
+
+    static Dialog Add(Component& parent, std::string title, Vec2 size);
+    /// The same, hidden until the popup shows it.
+    static Dialog AddTo(Code::UI::ScalingPopup& popup, std::string title, Vec2 size);
+};
