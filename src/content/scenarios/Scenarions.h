@@ -28,6 +28,8 @@ public:
     Ref<Quorvex::Vircom::Vire> _vire;
 
     bool IsPlaying = false;
+    /// False also in a scene without a scenario controller.
+    static bool IsAnyPlaying() { return Instance() && Instance()->IsPlaying; }
 
     void Initialize(MapModeType mode);
     /// The bots start at once, and the activators one frame later.

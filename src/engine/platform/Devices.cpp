@@ -31,7 +31,7 @@ constexpr KeyRun KeyboardRuns[] = {
     {SDL_SCANCODE_DOWN, DownArrow}, {SDL_SCANCODE_LEFT, LeftArrow}, {SDL_SCANCODE_RIGHT, RightArrow},
     {SDL_SCANCODE_LSHIFT, LeftShift}, {SDL_SCANCODE_RSHIFT, RightShift}, {SDL_SCANCODE_LCTRL, LeftControl},
     {SDL_SCANCODE_RCTRL, RightControl}, {SDL_SCANCODE_LALT, LeftAlt}, {SDL_SCANCODE_RALT, RightAlt},
-    {SDL_SCANCODE_LGUI, LeftCommand}, {SDL_SCANCODE_RGUI, RightCommand},
+    {SDL_SCANCODE_MODE, AltGr}, {SDL_SCANCODE_LGUI, LeftCommand}, {SDL_SCANCODE_RGUI, RightCommand},
 };
 constexpr KeyRun MouseRuns[] = {{SDL_BUTTON_LEFT, Mouse0}, {SDL_BUTTON_RIGHT, Mouse1}, {SDL_BUTTON_MIDDLE, Mouse2}};
 constexpr KeyRun PadRuns[] = {

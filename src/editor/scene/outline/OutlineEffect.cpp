@@ -1,0 +1,122 @@
+#include "editor/scene/outline/OutlineEffect.h"
+
+#include <ranges>
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace Quorvex::Gripworks {
+namespace {
+
+enum OutlinePass { VisibleShapePass, ShapePass, BlurPass, EdgePass, CompositePass };
+
+constexpr const char *ShapesTarget = "_DepthRT", *EdgesTarget = "_idRT", *ScratchTarget = "_TemporaryRT",
+                     *BlurredTarget = "_BlurredRT";
+constexpr float IdStep = 0.25f;
+
+} // namespace
+
+DEFINE_TYPE(OutlineEffect) { FIELDS(OutlineColor, BufferDrawEvent, Downsample, BlurSize, UseDepth); }
+
+void OutlineEffect::OnCreate() {
+    m_commandBuffer = std::make_shared<CommandBuffer>();
+    m_commandBuffer->Name = "SelectionOutline";
+    m_outlineMaterial = Material::Create("Hidden/Gripworks/SelectionOutline");
+    m_camera = GetComponent<Camera>();
+    if (!m_camera) return;
+    m_camera->AddCommandBuffer(BufferDrawEvent, m_commandBuffer);
+    m_camera->BeforeRender.Subscribe(this, &OutlineEffect::FollowCameraSize);
+}
+
+void OutlineEffect::OnDestroy() {
+    if (m_camera) m_camera->RemoveCommandBuffer(BufferDrawEvent, m_commandBuffer);
+}
+
+void OutlineEffect::FollowCameraSize() {
+    if (std::exchange(m_prevRect, m_camera->PixelRect()) != m_camera->PixelRect()) RecreateCommandBuffer();
+}
+
+void OutlineEffect::AddRenderers(const std::vector<Renderer*>& renderers) {
+    for (Renderer* renderer : renderers) m_objectRenderers.Add(renderer);
+    RecreateCommandBuffer();
+}
+
+void OutlineEffect::RemoveRenderers(const std::vector<Renderer*>& renderers) {
+    for (Renderer* renderer : renderers) m_objectRenderers.Remove(renderer);
+    RecreateCommandBuffer();
+}
+
+void OutlineEffect::AddRenderers(const std::vector<ICustomOutlinePrepass*>& items) {
+    for (ICustomOutlinePrepass* item : items) m_customObjectRenderers.Add(item);
+    RecreateCommandBuffer();
+}
+
+void OutlineEffect::RemoveRenderers(const std::vector<ICustomOutlinePrepass*>& items) {
+    for (ICustomOutlinePrepass* item : items) m_customObjectRenderers.Remove(item);
+    RecreateCommandBuffer();
+}
+
+void OutlineEffect::ClearOutlineData() {
+    m_objectRenderers.Clear();
+    RecreateCommandBuffer();
+}
+
+void OutlineEffect::DropTheDead() {
+    for (const Ref<Renderer>& renderer : std::vector(m_objectRenderers.Items()))
+        if (!renderer) m_objectRenderers.Remove(renderer);
+    for (const Ref<ICustomOutlinePrepass>& item : std::vector(m_customObjectRenderers.Items()))
+        if (!item || !item->GetRenderer()) m_customObjectRenderers.Remove(item);
+}
+
+void OutlineEffect::RecreateCommandBuffer() {
+    if (!m_camera || !m_commandBuffer) return;
+    m_commandBuffer->Clear();
+    DropTheDead();
+    if (m_objectRenderers.empty() && m_customObjectRenderers.empty()) return;
+
+    const int width = m_camera->PixelWidth(), height = m_camera->PixelHeight();
+    m_commandBuffer->GetTemporaryTarget(ShapesTarget, width, height);
+    m_commandBuffer->SetRenderTarget(PropertyId(ShapesTarget), UseDepth);
+    m_commandBuffer->ClearRenderTarget(false, true, Color::Clear);
+    RecordShapes();
+    RecordRim(width, height);
+    for (const char* target : {BlurredTarget, ScratchTarget, ShapesTarget, EdgesTarget})
+        m_commandBuffer->ReleaseTemporaryTarget(target);
+}
+
+void OutlineEffect::RecordShapes() {
+    float id = 0.f;
+    const auto record = [&](Renderer& renderer, const std::shared_ptr<Material>& material,
+                            std::initializer_list<int> passes) {
+        if (!renderer.Enabled() || !Layers::Contains(m_camera->CullingMask, renderer.Object().Layer())) return;
+        m_commandBuffer->SetGlobalFloat("_ObjectId", id += IdStep);
+        for (int slot = 0; slot < int(renderer.SharedMaterials.size()); ++slot)
+            for (int pass : passes) m_commandBuffer->DrawRenderer(&renderer, material, slot, pass);
+    };
+    for (const Ref<Renderer>& renderer : m_objectRenderers.Items() | std::views::reverse)
+        record(*renderer, m_outlineMaterial, {ShapePass, VisibleShapePass});
+    for (const Ref<ICustomOutlinePrepass>& item : m_customObjectRenderers.Items() | std::views::reverse)
+        record(*item->GetRenderer(), item->GetOutlinePrepassMaterial(), {-1});
+}
+
+void OutlineEffect::RecordRim(int width, int height) {
+    CommandBuffer& buffer = *m_commandBuffer;
+    const PropertyId edges = EdgesTarget, scratch = ScratchTarget, blurred = BlurredTarget;
+    buffer.GetTemporaryTarget(edges, width, height);
+    buffer.Blit(PropertyId(ShapesTarget), edges, m_outlineMaterial, EdgePass);
+
+    const int halvings = Math::Clamp(Downsample, 0, 8);
+    for (PropertyId target : {scratch, blurred})
+        buffer.GetTemporaryTarget(target, width >> halvings, height >> halvings);
+    buffer.SetGlobalVector("_BlurDirection", {BlurSize, 0.f, 0.f, 0.f});
+    buffer.Blit(edges, scratch, m_outlineMaterial, BlurPass);
+    buffer.SetGlobalVector("_BlurDirection", {0.f, BlurSize, 0.f, 0.f});
+    buffer.Blit(scratch, blurred, m_outlineMaterial, BlurPass);
+
+    buffer.SetGlobalColor("_OutlineColor", OutlineColor);
+    buffer.Blit(blurred, {}, m_outlineMaterial, CompositePass);
+}
+
+} // namespace Quorvex::Gripworks
