@@ -1,4 +1,5 @@
 #include "HandleTest.h"
+#include "editor/handles/models/HandleModels.h"
 #include "editor/handles/move/PositionHandle.h"
 #include "engine/render/CommandBuffer.h"
 
@@ -44,6 +45,27 @@ TEST_F(HandleAppearance, AGridHasAnEvenNumberOfLinesEachWay) {
     EXPECT_EQ(grid->Name, "Grid 0.5");
     EXPECT_EQ(grid->VertexCount(), 16);
     EXPECT_THAT(grid->Vertices().back(), IsNear(Vec3(1, 0, 0.5f)));
+}
+
+TEST_F(HandleAppearance, AModelLivesOnTheWindowsLayerFollowsTheHandleScaleAndGoesWithItsHandle) {
+    auto& handle = AddHandle<PositionHandle>({&AddBox()}, HandleModels::Position());
+    const Ref<BaseHandleModel> model = handle.Model;
+    EXPECT_EQ(model->GetComponentInChildren<Renderer>()->Object().Layer(),
+              editor->CameraLayerSettings().RuntimeGraphicsLayer);
+    handle.Appearance->SetHandleScale(2.f);
+    game.RunFrames();
+    EXPECT_EQ(Hover(handle, OnScreen(handle, {0.9f, 0, 0})), X);
+
+    Destroy(&handle);
+    game.RunFrames();
+    EXPECT_FALSE(model);
+    EXPECT_TRUE(HandleModels::Position()->IsAlive());
+}
+
+TEST_F(HandleAppearance, OfTwoHandlesInOnePlaceTheFirstIsPicked) {
+    auto &first = AddHandle<PositionHandle>({&AddBox()}), &second = AddHandle<PositionHandle>({&AddBox()});
+    EXPECT_EQ(Hover(first, OnScreen(first, {0.7f, 0, 0})), X);
+    EXPECT_EQ(second.SelectedAxis(), None);
 }
 
 } // namespace

@@ -93,5 +93,14 @@ TEST_F(RectHandle, AFlatObjectKeepsItsScaleOnTheFlatAxisAndAUiRectangleChangesIt
     EXPECT_EQ(panel.LocalScale(), Vec3::One);
 }
 
+TEST_F(RectHandle, AnotherToolOnTheSameSelectionMirrorsTheDrag) {
+    Transform& box = AddBox({}, {2, 1, 4});
+    const RectTool* tools[] = {&AddTool({&box}), &AddTool({&box})};
+    game.PressAt(game.PointOf({1, 0, 0}));
+    game.MoveTo(game.PointOf({2, 0, 0}));
+    EXPECT_NE(tools[0]->IsDragging(), tools[1]->IsDragging());
+    for (const RectTool* tool : tools) EXPECT_EQ(tool->m_txtSize1->Content, "3.00");
+}
+
 } // namespace
 } // namespace Quorvex::Gripworks
