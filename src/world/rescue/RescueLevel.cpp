@@ -49,7 +49,7 @@ void AddClouds() {
             mesh.Ellipsoid(middle + Scale(chance.InsideUnitSphere(), {8.f, 1.f, 5.f}),
                            Vec3{5.f, 2.2f, 4.f} * chance.Range(0.6f, 1.2f), 7);
     }
-    const auto look = Materials::Glowing(Color::Gray, Color::Hex(0x8E959E));
+    const auto look = Materials::Glowing(Color::Gray, Color::Hex(0xD0D6DE));
     ModelKit::Show(Piece("Clouds", {}), mesh.Build("Clouds"), {look}).CastShadows = false;
 }
 

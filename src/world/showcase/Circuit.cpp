@@ -1,9 +1,11 @@
 #include "world/showcase/Circuit.h"
 
-#include "engine/core/Random.h"
-#include "engine/physics/BoxCollider.h"
-#include "world/kit/ModelKit.h"
-#include "world/vehicles/Grounds.h"
+#include "engine/scene/Component.h"
+#include "world/kit/Palette.h"
+#include "world/maps/scenery/Architecture.h"
+#include "world/maps/scenery/Countryside.h"
+#include "world/maps/scenery/FlatGround.h"
+#include "world/maps/scenery/Markings.h"
 
 namespace Circuit {
 
@@ -13,78 +15,42 @@ namespace {
 constexpr float StraightLength = 120.f, BendRadius = 48.f;
 constexpr float BendLength = Math::Pi * BendRadius, LapLength = 2 * (StraightLength + BendLength);
 constexpr float BayWidth = 4.5f;
-constexpr Vec2 GroundSize{2400.f, 2400.f};
 constexpr int Segments = 120;
-/// Paint lies in layers, far enough apart not to flicker.
-constexpr float TarmacHeight = 0.012f, PaintHeight = 0.024f;
+
+const Rect Apron = Between(-130.f, -30.f, 130.f, 150.f);
+const Rect Paddock = Between(-25.f, -30.f, 50.f, 16.f);
+const Rect Infield = Between(-60.f, Middle.z - 22.f, 60.f, Middle.z + 22.f);
+const Rect Meadow = Grown(Apron, 70.f);
 
 /// -1 is the inner edge of the track and 1 the outer.
-Vec3 Across(float lap, float side, float height) {
-    return PointAt(lap) + Cross(Vec3::Up, DirectionAt(lap)) * (side * Width / 2) + Vec3::Up * height;
+Vec2 Across(float lap, float side) {
+    return (PointAt(lap) + Cross(Vec3::Up, DirectionAt(lap)) * (side * Width / 2)).XZ();
 }
 
-void AddBand(MeshBuilder& mesh, int segment, float fromSide, float toSide, float height) {
-    const float start = float(segment) / Segments, end = float(segment + 1) / Segments;
-    mesh.Quad(Across(start, fromSide, height), Across(end, fromSide, height), Across(end, toSide, height),
-              Across(start, toSide, height));
-}
-
-void AddTrack(MeshBuilder& mesh) {
+void MarkTrack(Markings& markings) {
+    constexpr float KerbWidth = 0.9f;
     for (int segment = 0; segment < Segments; ++segment) {
-        AddBand(mesh.Tint(Palette::Asphalt), segment, -1.f, 1.f, TarmacHeight);
-        mesh.Tint(segment % 2 ? Palette::Red : Palette::RoadPaint);
-        AddBand(mesh, segment, -1.1f, -1.f, PaintHeight);
-        AddBand(mesh, segment, 1.f, 1.1f, PaintHeight);
-        if (segment % 2) AddBand(mesh.Tint(Palette::RoadPaint), segment, -0.012f, 0.012f, PaintHeight);
+        const float start = float(segment) / Segments, end = float(segment + 1) / Segments;
+        markings.Tint(segment % 2 ? Palette::Red : Palette::RoadPaint);
+        for (float side : {-1.f, 1.f}) markings.Line(Across(start, side), Across(end, side), KerbWidth);
+        if (segment % 2 == 0) markings.Line(Across(start, 0.f), Across(end, 0.f));
     }
 }
 
-void AddGantry(MeshBuilder& mesh) {
-    constexpr float Height = 7.f, Lap = 0.06f;
-    const Vec3 inner = Across(Lap, -1.3f, 0.f), outer = Across(Lap, 1.3f, 0.f), up = Vec3::Up * Height;
-    mesh.Tint(Palette::DarkSteel).Beam(inner, inner + up, 0.5f).Beam(outer, outer + up, 0.5f);
-    mesh.Tint(Palette::Red).Beam(inner + up, outer + up, 1.3f);
-}
-
-void AddPaddock(SceneObject& ground, int bayCount) {
-    const float trackEdge = Middle.z - BendRadius - Width / 2;
-    const Vec3 center = (BayCenter(0) + BayCenter(bayCount - 1)) / 2;
-    const Vec2 size{float(bayCount) * BayWidth + 30.f, 2 * trackEdge};
-    ModelKit::AddPart(ground, "Paddock", MeshBuilder().Patch(center.WithY(TarmacHeight), size).Build(),
-                      {Materials::Concrete(Palette::Concrete)});
-    MeshBuilder lines;
-    for (int bay = 0; bay <= bayCount; ++bay)
-        lines.Tint(Palette::HazardYellow).Patch(BayCenter(bay) + Vec3{-BayWidth / 2, PaintHeight, 0.f}, {0.14f, 7.f});
-    ModelKit::AddPart(ground, "Bays", lines.Build());
-}
-
-void AddSlab(SceneObject& object, Vec3 topCenter, Vec2 size) {
-    constexpr float Thickness = 2.f;
-    BoxCollider& slab = object.AddComponent<BoxCollider>();
-    slab.SetCenter(topCenter + Vec3::Down * (Thickness / 2));
-    slab.SetSize({size.x, Thickness, size.y});
-}
-
-void AddSandPit(SceneObject& ground) {
-    constexpr Vec2 Size{StraightLength, 44.f};
-    const Vec3 top = Middle.WithY(PaintHeight);
-    SceneObject& pit = ModelKit::AddPart(ground, "Sand", MeshBuilder().Tint(Palette::Sand).Patch(top, Size).Build());
-    AddSlab(pit, top, Size);
-    MarkGround(pit, Zelvan::GroundType::Sand);
-}
-
-void AddTrees(SceneObject& ground) {
-    constexpr int Count = 70;
-    RandomSource chance(7);
-    MeshBuilder mesh;
-    for (int i = 0; i < Count; ++i) {
-        const Vec3 place = Across(Math::Lerp(0.13f, 0.87f, float(i) / Count), chance.Range(4.f, 9.f), 0.f);
-        mesh.Place(place, {}, Vec3::One * chance.Range(2.f, 3.6f));
-        mesh.Tint(Palette::Bark).Cylinder({}, Vec3::Up, 0.15f, 5);
-        mesh.Tint(Palette::Foliage.Shaded(chance.Range(0.85f, 1.15f)))
-            .Cone({0.f, 0.7f, 0.f}, {0.f, 3.6f, 0.f}, 1.1f, 0.f, 6);
+void MarkBays(Markings& markings, int bayCount) {
+    constexpr float HalfLength = 3.5f;
+    for (int bay = 0; bay <= bayCount; ++bay) {
+        const float x = BayCenter(bay).x - BayWidth / 2;
+        markings.Tint(Palette::HazardYellow).Line({x, -HalfLength}, {x, HalfLength}, 0.15f);
     }
-    ModelKit::AddPart(ground, "Trees", mesh.Build());
+}
+
+void AddBuildings(SceneObject& root) {
+    constexpr float FinishLap = 0.06f;
+    Architecture::AddGantry(root, {PointAt(FinishLap), 90.f}, Width + 6.f, "FINISH");
+    Architecture::AddControlTower(root, {-32.f, 0.f, 12.f});
+    Architecture::AddHangar(root, {{68.f, 0.f, -8.f}, 90.f}, "PITS", Palette::Blue);
+    for (float x : {-90.f, -30.f, 30.f, 90.f}) Architecture::AddFloodlight(root, {{x, 0.f, Apron.Max().y + 2.f}});
 }
 
 } // namespace
@@ -107,16 +73,22 @@ Vec3 DirectionAt(float lap) {
 Vec3 BayCenter(int bay) { return {BayWidth * float(bay), 0.f, 0.f}; }
 
 void Build(int bayCount) {
-    SceneObject& ground = SceneObject::Create("Ground");
-    ModelKit::Show(ground, MeshBuilder().Tint(Palette::Grass).Patch(Middle, GroundSize).Build()).CastShadows = false;
-    AddSlab(ground, Middle, GroundSize);
-    MeshBuilder track;
-    AddTrack(track);
-    AddGantry(track);
-    ModelKit::AddPart(ground, "Track", track.Build());
-    AddPaddock(ground, bayCount);
-    AddSandPit(ground);
-    AddTrees(ground);
+    SceneObject& root = SceneObject::Create("Circuit");
+    FlatGround ground(Meadow);
+    ground.Pave(Between(Apron.Min().x, Paddock.Max().y, Apron.Max().x, Apron.Max().y), Surface::Asphalt);
+    ground.Pave(Paddock, Surface::Concrete);
+    ground.Pave(Grown(Infield, 8.f), Surface::Grass);
+    ground.Pave(Infield, Surface::Sand);
+    ground.Build(root);
+
+    Markings markings;
+    MarkTrack(markings);
+    MarkBays(markings, bayCount);
+    markings.Build(root);
+
+    AddBuildings(root);
+    Countryside::PlantWoods(root, Meadow, 900, Countryside::Outside({Grown(Apron, 6.f)}));
+    Countryside::Surround(root, Meadow);
 }
 
 } // namespace Circuit
