@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Time.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/bullet/Fixture.h"
 #include "engine/physics/bullet/JointLink.h"
@@ -89,6 +90,8 @@ BodyActor& BodyActor::UpToDate() {
 }
 
 void BodyActor::OnTransformMoved(const Transform& source) {
+    if (!IsDynamic() && !Time::InPhysicsStep() && std::exchange(_lastMovedFrame, Time::FrameCount()) != Time::FrameCount())
+        _secondsToArrive += Time::Delta();
     if (!_world.IsWritingPoses() || !IsDynamic()) Note(Pose);
     else if (&source != &Owner.GetTransform()) _draggedByParent = true;
 }
@@ -114,7 +117,7 @@ void BodyActor::ReadTransform() {
     const Transform& transform = Owner.GetTransform();
     const ObjectPlace written{transform.Position(), transform.Rotation()};
     if (written == _shown) return;
-    if (_body.isInWorld()) _world.WakeBodiesNear(ListedBounds());
+    if (_body.isInWorld() && !_fixtures.empty()) _world.WakeBodiesNear(ListedBounds());
 
     // Between steps the transform lags behind the body. What the writer left alone must not set the body back.
     const bool lagging = _shown != _current;

@@ -68,6 +68,7 @@ private:
         Vec3 Position;
         Quat Rotation;
 
+        static ObjectPlace Between(const ObjectPlace& from, const ObjectPlace& to, float share);
         bool operator==(const ObjectPlace&) const = default;
     };
 
@@ -95,6 +96,8 @@ private:
     btVector3 _inertiaPerKilogram{1, 1, 1};
 
     ObjectPlace _previous, _current, _shown;
+    float _secondsToArrive = 0.f; ///< What a kinematic body's moves took, less the steps since.
+    int64_t _lastMovedFrame = -1;
     bool _draggedByParent = false; ///< Physics wrote the transform of a body above, and so displaced this one's.
     btVector3 _velocityBefore{0, 0, 0}, _spinBefore{0, 0, 0}, _centerBefore{0, 0, 0};
 };

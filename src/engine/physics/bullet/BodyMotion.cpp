@@ -12,7 +12,8 @@ namespace {
 constexpr float MaxSpeed = 500.f; ///< m/s.
 constexpr float MaxSpin = 40.f;   ///< Radians per second; Bullet turns a body by no more in one step.
 /// A kinematic body that moves farther in one step was put there, and throws nothing aside.
-constexpr float LongestPush = 3.f;
+constexpr float LongestPush = 1.5f; ///< Metres.
+constexpr float WidestPush = 15.f;  ///< Degrees.
 /// Contacts are looked for this far around a body, in metres.
 constexpr float ContactReach = 0.03f;
 
@@ -21,8 +22,8 @@ btVector3 Limited(const btVector3& v, float length) { return v.length2() > lengt
 } // namespace
 
 void BodyActor::BeginStep() {
-    if (!IsDynamic()) BeginKinematicMove();
-    _previous = _current;
+    if (IsDynamic()) _previous = _current;
+    else BeginKinematicMove();
     _velocityBefore = _body.getLinearVelocity();
     _spinBefore = _body.getAngularVelocity();
     _centerBefore = _body.getCenterOfMassPosition();
@@ -40,20 +41,33 @@ void BodyActor::IntegrateForces() {
     _body.setAngularVelocity(Limited((_spinBefore + SpinGain) * _body.getAngularFactor() * keptSpin, MaxSpin));
 }
 
-// Queries have seen it at its new pose already. For the step it goes back, and travels there.
+// Queries have seen it at its new pose already. For the step it goes back, and travels there as fast as it was
+// moved: frames and steps differ in length, and a whole frame's move in one step would hit too hard.
 void BodyActor::BeginKinematicMove() {
+    const float share = Time::Step / Math::Max(_secondsToArrive, Time::Step);
+    _secondsToArrive = Math::Max(_secondsToArrive - Time::Step, 0.f);
+    const ObjectPlace from = std::exchange(_previous, _current);
+    const bool moves = from != _current;
+    if (moves && !_fixtures.empty()) _world.WakeBodiesNear(CurrentBounds());
+
     btVector3 velocity(0, 0, 0), spin(0, 0, 0);
-    const bool moves = _current != _previous;
-    if (moves) _world.WakeBodiesNear(CurrentBounds());
-    if (moves && Distance(_current.Position, _previous.Position) < LongestPush) {
-        const btTransform goal = _body.getWorldTransform();
+    if (moves && Distance(from.Position, _current.Position) * share < LongestPush &&
+        Angle(from.Rotation, _current.Rotation) * share < WidestPush) {
+        _previous = ObjectPlace::Between(from, _current, share);
         PlaceAt(_previous);
+        const btTransform goal = _body.getWorldTransform();
+        PlaceAt(from);
         btTransformUtil::calculateVelocity(_body.getWorldTransform(), goal, Time::Step, velocity, spin);
     }
     _body.setLinearVelocity(velocity);
     _body.setAngularVelocity(spin);
     _body.forceActivationState(moves ? ACTIVE_TAG : ISLAND_SLEEPING);
     _body.setDeactivationTime(0.f);
+}
+
+BodyActor::ObjectPlace BodyActor::ObjectPlace::Between(const ObjectPlace& from, const ObjectPlace& to, float share) {
+    if (share >= 1.f || from == to) return to;
+    return {Lerp(from.Position, to.Position, share), Lerp(from.Rotation, to.Rotation, share)};
 }
 
 void BodyActor::SweepBounds() {
@@ -85,10 +99,7 @@ void BodyActor::EndStep() {
 
 void BodyActor::Show(float fraction) {
     if (!IsDynamic()) return;
-    ObjectPlace place = _current;
-    if (fraction < 1.f && _previous != _current)
-        place = {Lerp(_previous.Position, _current.Position, fraction),
-                 Lerp(_previous.Rotation, _current.Rotation, fraction)};
+    const ObjectPlace place = ObjectPlace::Between(_previous, _current, fraction);
     if (!std::exchange(_draggedByParent, false) && place == _shown) return;
     _shown = place;
     Owner.GetTransform().SetPose(place.Position, place.Rotation);

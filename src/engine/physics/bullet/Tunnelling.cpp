@@ -90,18 +90,23 @@ void KeepApart(BodyActor& mover, Actor& target) {
     others.SetBack(-push * others.InverseMass());
 }
 
-bool IsDynamic(Actor& actor) { return actor.AsBody() && actor.AsBody()->IsDynamic(); }
+/// How little an actor gives way.
+enum class Firmness { Dynamic, Kinematic, Scenery };
+
+Firmness FirmnessOf(Actor& actor) {
+    if (!actor.AsBody()) return Firmness::Scenery;
+    return actor.AsBody()->IsDynamic() ? Firmness::Dynamic : Firmness::Kinematic;
+}
 
 } // namespace
 
+// The firmest have the last word, so that nothing is pushed through the ground.
 void Tunnelling::Prevent(Simulation& simulation) {
-    // What cannot give way has the last word.
-    simulation.ForEachPair([](Actor& a, Actor& b) {
-        if (IsDynamic(a) && IsDynamic(b)) KeepApart(*a.AsBody(), b);
-    });
-    simulation.ForEachPair([](Actor& a, Actor& b) {
-        if (a.IsTrigger() || b.IsTrigger() || IsDynamic(a) == IsDynamic(b)) return;
-        if (IsDynamic(a)) KeepApart(*a.AsBody(), b);
-        else KeepApart(*b.AsBody(), a);
-    });
+    for (const Firmness firmness : {Firmness::Dynamic, Firmness::Kinematic, Firmness::Scenery}) {
+        simulation.ForEachPair([firmness](Actor& a, Actor& b) {
+            if (a.IsTrigger() || b.IsTrigger()) return;
+            if (FirmnessOf(a) == Firmness::Dynamic && FirmnessOf(b) == firmness) KeepApart(*a.AsBody(), b);
+            else if (FirmnessOf(b) == Firmness::Dynamic && FirmnessOf(a) == firmness) KeepApart(*b.AsBody(), a);
+        });
+    }
 }
