@@ -87,7 +87,7 @@ void Ragdoll::PushBody(Vec3 direction, float power) {
 
 Routine Ragdoll::FreezeBodyRotationForTime(float seconds) {
     for (const Ref<RigidBody>& body : _rigidbodies) body->SetConstraints(BodyConstraints::FreezeRotation);
-    co_await WaitSeconds(seconds);
+    co_await GameSeconds{seconds};
     for (const Ref<RigidBody>& body : _rigidbodies) body->SetConstraints(BodyConstraints::None);
 }
 

@@ -31,7 +31,9 @@ void CarPath::OnCreate() {
 }
 
 void CarPath::OnFrame() {
-    if (!Scenarions::IsPlaying && _firstPoint) _firstPoint->GetTransform().SetPosition(CarPosition() + FirstPointLift);
+    const Scenarions* scenarios = Scenarions::Instance();
+    const bool playing = scenarios && scenarios->IsPlaying;
+    if (!playing && _firstPoint) _firstPoint->GetTransform().SetPosition(CarPosition() + FirstPointLift);
     UpdatePointsPosition();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 
 DEFINE_TYPE(LineRenderer) {
-    FIELDS(Positions, StartWidth, EndWidth, StartColor, EndColor, UseWorldSpace, Loop, Alignment);
+    FIELDS(Positions, StartWidth, EndWidth, StartColor, EndColor, Colors, UseWorldSpace, Loop, Alignment);
 }
 
 const Mesh* LineRenderer::MeshFor(const Camera& camera) {
@@ -18,7 +18,8 @@ const Mesh* LineRenderer::MeshFor(const Camera& camera) {
         const Vec3 position = WorldPoint(i % Positions.size());
         const Vec3 facing = Alignment == LineAlignment::View ? (camera.GetTransform().Position() - position).Normalized()
                                                              : -GetTransform().Forward();
-        points[i] = {position, facing, Math::Lerp(StartWidth, EndWidth, share), Lerp(StartColor, EndColor, share)};
+        const Color color = Colors.empty() ? Lerp(StartColor, EndColor, share) : Colors[i % Colors.size()];
+        points[i] = {position, facing, Math::Lerp(StartWidth, EndWidth, share), color};
     }
     if (!_mesh) _mesh = std::make_shared<Mesh>();
     BuildRibbon(points, *_mesh);

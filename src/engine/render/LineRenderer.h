@@ -17,6 +17,7 @@ public:
     float EndWidth = 0.1f;
     Color StartColor = Color::White;
     Color EndColor = Color::White;
+    std::vector<Color> Colors; ///< One for each position; takes the place of the two above.
     bool UseWorldSpace = true;
     bool Loop = false;
     LineAlignment Alignment = LineAlignment::View;

@@ -22,8 +22,8 @@ struct Tab {
 std::vector<Tab> Tabs() {
     return {
         {"Buildings", InventoryObjectType::Building, {BuildingItems()}},
-        {"Items", InventoryObjectType::LimitedItem, {LooseItems()}},
-        {"Vehicles", InventoryObjectType::Vehicle, {}},
+        {"Items", InventoryObjectType::LimitedItem, {LooseItems(), DollItems(), TrapItems()}},
+        {"Vehicles", InventoryObjectType::Vehicle, {BotItems()}},
     };
 }
 
@@ -61,6 +61,7 @@ void RegisterInventory() {
     Resources::RegisterAsset(Code::Services::StaticData::StaticDataService::StaticDataInventoryPath, MakeRecord);
     Resources::RegisterAsset(AssetPath::GreenPreviewMaterialPath, [=] { return MakePreviewMaterial(free); });
     Resources::RegisterAsset(AssetPath::RedPreviewMaterialPath, [=] { return MakePreviewMaterial(taken); });
+    RegisterBots();
     RegisterInventoryScreens();
     RegisterPropertiesScreens();
 }

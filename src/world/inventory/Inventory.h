@@ -17,6 +17,12 @@ using InventoryItems = std::vector<InventoryItem>;
 
 InventoryItems BuildingItems();
 InventoryItems LooseItems();
+InventoryItems DollItems();
+InventoryItems TrapItems();
+InventoryItems BotItems();
+
+/// The bots' real cars, their paths and their drivers' settings.
+void RegisterBots();
 
 /// The items with their record, the preview materials, and the templates of the inventory and the properties popup.
 void RegisterInventory();
