@@ -31,9 +31,8 @@ void CarPath::OnCreate() {
 }
 
 void CarPath::OnFrame() {
-    const Scenarions* scenarios = Scenarions::Instance();
-    const bool playing = scenarios && scenarios->IsPlaying;
-    if (!playing && _firstPoint) _firstPoint->GetTransform().SetPosition(CarPosition() + FirstPointLift);
+    if (!Scenarions::IsAnyPlaying() && _firstPoint)
+        _firstPoint->GetTransform().SetPosition(CarPosition() + FirstPointLift);
     UpdatePointsPosition();
 }
 

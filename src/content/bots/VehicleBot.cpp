@@ -17,7 +17,6 @@
 #include "vehicles/effects/CarVFX.h"
 #include "vehicles/lights/CarLighting.h"
 #include "vehicles/sound/CarSFX.h"
-#include "vehicles/trailer/TrailerController.h"
 #include "vehicles/wheels/Wheel.h"
 
 using namespace Code::Infrastructure::AssetManagement;
@@ -87,7 +86,6 @@ void VehicleBot::SwitchVehicleComponents(bool on) {
     SwitchAll<CarSFX>(*this, on);
     SwitchAll<CarVFX>(*this, on);
     SwitchAll<VehicleDamageController>(*this, on);
-    _trailerController = GetComponentInChildren<TrailerController>();
     for (CarLighting* lighting : GetComponentsInChildren<CarLighting>()) lighting->SetEnabled(on);
 }
 
@@ -103,6 +101,7 @@ void VehicleBot::SwitchWheels(bool on) {
     for (Wheel* wheel : GetComponentsInChildren<Wheel>(Inactive::Include)) {
         wheel->SetEnabled(on);
         if (auto* collider = wheel->GetComponent<WheelCollider>()) collider->SetEnabled(on);
-        LoggerHelper::Log(fmt::format("{} wheel {} enabled ={}", Object().Name, wheel->Object().Name, LoggerHelper::Text(on)));
+        LoggerHelper::Log(
+            fmt::format("{} wheel {} enabled ={}", Object().Name, wheel->Object().Name, LoggerHelper::Text(on)));
     }
 }

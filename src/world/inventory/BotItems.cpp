@@ -37,12 +37,13 @@ void CopyLooks(const SceneObject& original, SceneObject& model, Bounds& bounds) 
     if (!original.ActiveSelf()) return;
     const auto* renderer = original.GetComponent<MeshRenderer>();
     const auto* filter = original.GetComponent<MeshFilter>();
-    if (renderer && renderer->Enabled() && filter && filter->SharedMesh()) {
+    if (renderer && renderer->Enabled() && filter && filter->SharedMesh) {
         const Transform& pose = original.GetTransform();
-        Transform& part = ModelKit::AddPart(model, original.Name, filter->SharedMesh(), renderer->SharedMaterials()).GetTransform();
+        Transform& part =
+            ModelKit::AddPart(model, original.Name, filter->SharedMesh, renderer->SharedMaterials).GetTransform();
         part.SetLocalPose(pose.Position(), pose.Rotation());
         part.SetLocalScale(pose.LossyScale());
-        bounds.Encapsulate(filter->SharedMesh()->Bounds().Transformed(pose.LocalToWorld()));
+        bounds.Encapsulate(filter->SharedMesh->Bounds().Transformed(pose.LocalToWorld()));
     }
     for (const Transform* child : original.GetTransform().Children()) CopyLooks(child->Object(), model, bounds);
 }
@@ -119,5 +120,6 @@ void RegisterBots() {
     Resources::RegisterTemplate(CarPath::TemplatePath, BuildPath);
     Resources::RegisterTemplate(CarPathPoint::TemplatePath, BuildPathPoint);
     for (const VehicleEntry& car : VehicleCatalogue())
-        if (car.IsCar) Resources::RegisterTemplate(RealCarPath(car), [car](SceneObject& root) { BuildVehicle(root, car.Id); });
+        if (car.IsCar)
+            Resources::RegisterTemplate(RealCarPath(car), [car](SceneObject& root) { BuildVehicle(root, car.Id); });
 }
