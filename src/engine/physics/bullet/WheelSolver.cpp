@@ -33,7 +33,8 @@ float InverseInertiaOf(const WheelCollider& wheel) {
 /// The spin at the end of the step, were there neither ground nor brake.
 float DrivenSpin(const WheelCollider& wheel, float spin) {
     const float response = InverseInertiaOf(wheel) * StepTime;
-    return Math::Clamp((spin + wheel.MotorTorque() * response) / (1.f + wheel.DampingRate * response), -MaxSpin, MaxSpin);
+    return Math::Clamp((spin + wheel.MotorTorque() * response) / (1.f + wheel.DampingRate * response), -MaxSpin,
+                       MaxSpin);
 }
 
 bool CanCarry(Actor& ground, const BodyActor& vehicle) {
@@ -79,7 +80,9 @@ void WheelSolver::FindGround(BodyActor& body) {
         const Transform& mount = wheel->GetTransform();
         const Quat rotation = mount.Rotation();
         const float steer = wheel->_steerAngle * Math::DegToRad;
-        Probe probe{wheel, {}, rotation * Vec3(std::cos(steer), 0.f, -std::sin(steer)),
+        Probe probe{wheel,
+                    {},
+                    rotation * Vec3(std::cos(steer), 0.f, -std::sin(steer)),
                     wheel->Suspension.Distance + wheel->Radius};
         probe.Down.Origin = mount.TransformPoint(wheel->Center);
         probe.Down.Direction = rotation * Vec3::Down;
@@ -99,7 +102,7 @@ void WheelSolver::FindGround(BodyActor& body) {
             nearest = hit;
             groundBody = fixture->Body();
         }
-        if (nearest) AddContact(probe, *nearest, groundBody);
+        if (nearest) AddContact(body, probe, *nearest, groundBody);
         else SpinInTheAir(*probe.Wheel);
     }
 }
@@ -117,11 +120,13 @@ WheelSolver::Row WheelSolver::MakeRow(Vec3 direction, Vec3 arm, Vec3 groundVeloc
     return {direction, lever, turn, _inverseMass + Dot(lever, turn), Dot(groundVelocity, direction)};
 }
 
-void WheelSolver::AddContact(const Probe& probe, const RaycastHit& ground, BodyActor* groundBody) {
+void WheelSolver::AddContact(const BodyActor& body, const Probe& probe, const RaycastHit& ground,
+                             BodyActor* groundBody) {
     WheelCollider& wheel = *probe.Wheel;
     Contact contact{&wheel, ground, groundBody};
 
-    const Vec3 groundVelocity = groundBody ? FromBullet(groundBody->VelocityBeforeStepAt(ToBullet(ground.Point))) : Vec3{};
+    const Vec3 groundVelocity =
+        groundBody ? FromBullet(groundBody->VelocityBeforeStepAt(ToBullet(ground.Point))) : Vec3{};
     const Vec3 arm = ground.Point - probe.Down.Direction * wheel.ForceAppPointDistance - _center;
     const Vec3 forward = Cross(probe.Axle, ground.Normal).Normalized();
     contact.Up = MakeRow(ground.Normal, arm, groundVelocity);
@@ -133,8 +138,8 @@ void WheelSolver::AddContact(const Probe& probe, const RaycastHit& ground, BodyA
     wheel._compression = suspension.Distance - Math::Max(travelLeft, 0.f);
     contact.SpringImpulse = suspension.Spring * wheel._compression * StepTime;
     contact.SpringSlope = (suspension.Spring * StepTime + suspension.Damper) * StepTime;
-    contact.StopSpeed = travelLeft > 0.f ? -travelLeft / StepTime
-                                         : Math::Min(-travelLeft * StopRecovery / StepTime, MaxStopSpeed);
+    contact.StopSpeed =
+        travelLeft > 0.f ? -travelLeft / StepTime : Math::Min(-travelLeft * StopRecovery / StepTime, MaxStopSpeed);
 
     // Up to the extremum the curve acts as the line from the origin to last step's point on it.
     const auto gripOf = [](const WheelFrictionCurve& curve, float slip, float speed) {
@@ -143,7 +148,8 @@ void WheelSolver::AddContact(const Probe& probe, const RaycastHit& ground, BodyA
         return Grip{curve.Evaluate(rising) / (rising * Math::Max(speed, RigidSpeed)),
                     curve.Evaluate(Math::Max(std::abs(slip), curve.ExtremumSlip))};
     };
-    const Vec3 rolling = _velocity - groundVelocity + Cross(_angularVelocity, arm);
+    // Without this step's gravity, or a parked wheel would count as rolling, and creep.
+    const Vec3 rolling = FromBullet(body.VelocityBeforeStepAt(ToBullet(ground.Point))) - groundVelocity;
     const Vec2 along{Dot(rolling, contact.Side.Direction), Dot(rolling, forward)};
     contact.ForwardGrip = gripOf(wheel.ForwardFriction, wheel._hit ? wheel._hit->ForwardSlip : 0.f, std::abs(along.y));
     contact.SideGrip = gripOf(wheel.SidewaysFriction, wheel._hit ? wheel._hit->SidewaysSlip : 0.f, along.Length());
@@ -165,7 +171,8 @@ void WheelSolver::Solve() {
 
     const WheelCollider& first = *_contacts.front().Wheel;
     const float speed = _velocity.Length();
-    const int passes = Math::Clamp(speed < first._substepSpeed ? first._substepsBelow : first._substepsAbove, 1, MaxPasses);
+    const int passes =
+        Math::Clamp(speed < first._substepSpeed ? first._substepsBelow : first._substepsAbove, 1, MaxPasses);
     for (int pass = 0; pass < passes; ++pass) {
         float change = 0.f;
         for (Contact& contact : _contacts) change = Math::Max(change, SolveSuspension(contact));
@@ -178,7 +185,8 @@ void WheelSolver::Solve() {
 float WheelSolver::SolveSuspension(Contact& contact) {
     Row& row = contact.Up;
     const float unpushed = Speed(row) - row.Impulse * row.InverseMass;
-    const float spring = (contact.SpringImpulse - contact.SpringSlope * unpushed) / (1.f + contact.SpringSlope * row.InverseMass);
+    const float spring =
+        (contact.SpringImpulse - contact.SpringSlope * unpushed) / (1.f + contact.SpringSlope * row.InverseMass);
     const float bumpStop = (contact.StopSpeed - unpushed) / row.InverseMass;
     return SetImpulse(row, Math::Max(Math::Max(spring, bumpStop), 0.f));
 }
@@ -188,7 +196,8 @@ float WheelSolver::SolveSuspension(Contact& contact) {
 float WheelSolver::SolveForward(Contact& contact) {
     Row& row = contact.Forward;
     const float radius = contact.Wheel->Radius;
-    const float slope = contact.ForwardGrip.Slope * contact.Up.Impulse, limit = contact.ForwardGrip.Limit * contact.Up.Impulse;
+    const float slope = contact.ForwardGrip.Slope * contact.Up.Impulse,
+                limit = contact.ForwardGrip.Limit * contact.Up.Impulse;
     const float unpushed = Speed(row) - row.Impulse * row.InverseMass;
     const auto tyreImpulse = [&](float spin, float inverseInertia) {
         const float inverseMass = row.InverseMass + radius * radius * inverseInertia;
@@ -209,7 +218,8 @@ float WheelSolver::SolveForward(Contact& contact) {
 
 float WheelSolver::SolveSideways(Contact& contact) {
     Row& row = contact.Side;
-    const float slope = contact.SideGrip.Slope * contact.Up.Impulse, limit = contact.SideGrip.Limit * contact.Up.Impulse;
+    const float slope = contact.SideGrip.Slope * contact.Up.Impulse,
+                limit = contact.SideGrip.Limit * contact.Up.Impulse;
     const float unpushed = Speed(row) - row.Impulse * row.InverseMass;
     return SetImpulse(row, Math::Clamp(-slope * unpushed / (1.f + slope * row.InverseMass), -limit, limit));
 }
@@ -224,10 +234,14 @@ void WheelSolver::Finish(const Contact& contact, const BodyActor& body) {
     wheel._spin = contact.Spin;
     wheel._impulse = {contact.Side.Impulse, contact.Up.Impulse, contact.Forward.Impulse};
     wheel._compression = Math::Clamp(wheel._compression - Speed(contact.Up) * StepTime, 0.f, wheel.Suspension.Distance);
-    wheel._hit = WheelHit{contact.Ground.Collider,       contact.Ground.Point,
-                          contact.Ground.Normal,         contact.Forward.Direction,
-                          contact.Side.Direction,        contact.Up.Impulse / StepTime,
-                          Math::Clamp(forwardSlip, -1.f, 1.f), sidewaysSlip};
+    wheel._hit = WheelHit{contact.Ground.Collider,
+                          contact.Ground.Point,
+                          contact.Ground.Normal,
+                          contact.Forward.Direction,
+                          contact.Side.Direction,
+                          contact.Up.Impulse / StepTime,
+                          Math::Clamp(forwardSlip, -1.f, 1.f),
+                          sidewaysSlip};
 
     if (!contact.GroundBody || !contact.GroundBody->IsDynamic()) return;
     // The wheel took the ground to be immovable, so a light body gets only a share of the answer.

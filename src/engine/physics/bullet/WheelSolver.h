@@ -52,7 +52,7 @@ private:
     };
 
     void FindGround(BodyActor& body);
-    void AddContact(const Probe& probe, const RaycastHit& ground, BodyActor* groundBody);
+    void AddContact(const BodyActor& body, const Probe& probe, const RaycastHit& ground, BodyActor* groundBody);
     Row MakeRow(Vec3 direction, Vec3 arm, Vec3 groundVelocity) const;
     void Solve();
     float SolveSuspension(Contact& contact);
