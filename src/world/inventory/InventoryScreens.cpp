@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/assets/AssetPath.h"
+#include "shell/screen/ButtonExtended.h"
 #include "world/inventory/BuildingScreens.h"
 #include "world/kit/UiKit.h"
 
@@ -128,8 +129,8 @@ InventoryActionsUI& AddInventoryActions(Component& parent) {
 
     // Its pivot is its middle, since it shrinks while pressed.
     const Place main{BottomLeft, BottomRight, Center, {0.f, TouchSize + Gap + mainHeight / 2.f}, {0.f, mainHeight}};
-    actions._spawnButton = &AddButton<Button>(bar, "Place", {"Place", "add", ButtonStyle::Primary}, main);
-    actions._removeButton = &AddButton<Button>(bar, "Remove", {"Remove", "delete", ButtonStyle::Danger}, main);
+    actions._spawnButton = &AddButton<ButtonExtended>(bar, "Place", {"Place", "add", ButtonStyle::Primary}, main);
+    actions._removeButton = &AddButton<ButtonExtended>(bar, "Remove", {"Remove", "delete", ButtonStyle::Danger}, main);
 
     RectTransform& turns = AddRect(bar, "Turns", BottomStrip(TouchSize, TouchSize + mainHeight + 2.f * Gap));
     actions._rotateActionsPanel = &turns.Object();

@@ -1,5 +1,7 @@
 #include "content/popup/ColorPropertyButton.h"
+#include "content/popup/PropertiesModule_CarPathPoint.h"
 #include "content/popup/PropertiesModule_CustomizableObject.h"
+#include "content/popup/PropertiesModule_NPCCar.h"
 #include "content/popup/PropertiesPopup.h"
 #include "content/popup/PropertyBlock_ColorType.h"
 #include "content/popup/PropertyBlock_Slider.h"
@@ -36,6 +38,27 @@ Text& AddTitle(RectTransform& part, std::string text, float offset = 0.f) {
 void BuildCustomizableModule(RectTransform& root) {
     MakePart<PropertiesModule_CustomizableObject>(root, HeadingHeight);
     AddHeading(root, "Properties");
+}
+
+void BuildCarModule(RectTransform& root) {
+    auto& module = MakePart<PropertiesModule_NPCCar>(root, HeadingHeight + Gap + TouchSize);
+    AddHeading(root, "Bot car");
+    const Face face{"Add path point", "add_location", ButtonStyle::Primary};
+    AddButton(root, "Add path point", face, BottomStrip(TouchSize)).OnClick.Bind(&module, "AddPathPoint");
+}
+
+void BuildPathPointModule(RectTransform& root) {
+    constexpr float titleTop = HeadingHeight + Gap, sliderTop = titleTop + TitleHeight;
+    constexpr Vec2 buttonSize{(PopupWidth - 2.f * PopupPadding - Gap) / 2.f, TouchSize};
+    auto& module = MakePart<PropertiesModule_CarPathPoint>(root, sliderTop + SliderHeight + Gap + TouchSize);
+    AddHeading(root, "Path point");
+    module._targetSpeedLabel = &AddTitle(root, "", titleTop);
+    module._targetSpeedValue = &AddSlider(root, "Speed", TopStrip(SliderHeight, sliderTop));
+    module._targetSpeedValue->OnValueChanged.Bind(&module, "ChangeTargetSpeed");
+    AddButton(root, "Add point", {"Add", "add_location", ButtonStyle::Primary}, At(BottomLeft, {}, buttonSize))
+        .OnClick.Bind(&module, "AddPoint");
+    AddButton(root, "Delete point", {"Delete", "delete", ButtonStyle::Danger}, At(BottomRight, {}, buttonSize))
+        .OnClick.Bind(&module, "DeletePoint");
 }
 
 void BuildSliderBlock(RectTransform& root) {
@@ -79,6 +102,8 @@ PropertiesPopup& AddPropertiesPopup(Component& parent) {
 void RegisterPropertiesScreens() {
     const std::string blocks = AssetPath::PropertyBlock_Path;
     RegisterTemplate(PropertiesPopup::ModulePath(PropertiesType::CustomizableObject), BuildCustomizableModule);
+    RegisterTemplate(PropertiesPopup::ModulePath(PropertiesType::NPCCar), BuildCarModule);
+    RegisterTemplate(PropertiesPopup::ModulePath(PropertiesType::CarPathPoint), BuildPathPointModule);
     RegisterTemplate(blocks + "Slider", BuildSliderBlock);
     RegisterTemplate(blocks + "ColorType", BuildColorBlock);
     RegisterTemplate(AssetPath::Properties_ColorButtonPath, BuildColorButton);
