@@ -1,3 +1,5 @@
 #include "world/World.h"
 
-void RegisterWorld() {}
+#include "world/editor/EditorResources.h"
+
+void RegisterWorld() { RegisterEditor(); }
