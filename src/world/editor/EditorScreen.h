@@ -1,0 +1,16 @@
+#pragma once
+
+class Component;
+
+namespace Quorvex::Gripworks {
+class MobileSceneInput;
+namespace Demo {
+class DemoEditor;
+}
+} // namespace Quorvex::Gripworks
+
+/// Adds the toolbar, the spawn panel and the stop button below the demo editor, and hands them to it.
+void AddEditorScreen(Quorvex::Gripworks::Demo::DemoEditor& editor);
+/// One line that names the mouse and key bindings.
+void AddDesktopHints(Component& screen);
+void AddSensitivitySlider(Component& screen, Quorvex::Gripworks::MobileSceneInput& input);

@@ -1,0 +1,150 @@
+#include "editor/core/objects/ExposeToEditor.h"
+#include "editor/core/root/IVire.h"
+#include "editor/core/services/IOC.h"
+#include "editor/core/tools/RuntimeTools.h"
+#include "editor/core/undo/IRuntimeUndo.h"
+#include "editor/handles/appearance/RuntimeHandlesComponent.h"
+#include "editor/rendering/gizmos/SpriteGizmo.h"
+#include "editor/scene/highlight/RuntimeHighlightComponent.h"
+#include "editor/scene/touch/MobileSceneInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Toggle.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+
+using namespace Quorvex::Gripworks;
+using namespace Quorvex::Vircom;
+
+namespace {
+
+class EditorDemo : public GameTest {
+protected:
+    explicit EditorDemo(const char* scene = "EditorDemo", RuntimeOptions options = {}) : GameTest(std::move(options)) {
+        game.LoadScene(scene);
+        game.RunFrames(3);
+    }
+
+    static IVire& Editor() { return *IOC::Resolve<IVire>(); }
+    static SceneObject* Selected() { return Editor().Selection().activeSceneObject(); }
+    bool IsOn(const char* toggle) const { return game.FindWidget(toggle)->GetComponent<Toggle>()->IsOn(); }
+
+    Ref<SceneObject> DragIn(const std::string& item, Vec3 place) {
+        game.Drag(game.PointOf("Spawn " + item), game.PointOf(place));
+        game.RunFrames(2);
+        return Selected();
+    }
+
+    /// Takes the shown handle by its arm along `axis`, and pulls it that way.
+    void PullHandle(Vec3 axis, float metres) {
+        const Vec3 centre = Selected()->GetTransform().TransformPoint(Selected()->GetComponent<ExposeToEditor>()->Bounds().Center);
+        const Vec3 grip = centre + axis * 0.8f * RuntimeHandlesComponent::GetScreenScale(centre, *Camera::Main());
+        game.MoveTo(game.PointOf(grip));
+        game.Drag(game.PointOf(grip), game.PointOf(grip + axis * metres));
+        game.RunFrames(2);
+    }
+};
+
+class EditorDemoTouch : public EditorDemo {
+protected:
+    EditorDemoTouch() : EditorDemo("EditorDemoTouch", {.Mobile = true}) {}
+};
+
+TEST_F(EditorDemo, APlatformIsDraggedInMovedScaledDeletedAndOutlivesPlay) {
+    EXPECT_FALSE(game.CanTap("Undo") || game.CanTap("Delete") || game.IsShown("Stop"));
+    const Ref<SceneObject> platform = DragIn("Platform", {7.f, 0.f, 6.f});
+    ASSERT_TRUE(platform);
+    const Transform& pose = platform->GetTransform();
+    EXPECT_THAT(pose.Position(), IsNear(Vec3(7, 0, 6), 0.1f));
+
+    PullHandle(Vec3::Right, 1.5f);
+    EXPECT_THAT(pose.Position(), IsNear(Vec3(8.5f, 0, 6), 0.3f));
+    game.Screenshot("editor-move");
+    game.Tap("Scale");
+    PullHandle(Vec3::Forward, 1.5f);
+    EXPECT_GT(pose.LocalScale().z, 1.1f);
+    game.Screenshot("editor-scale");
+    const Mat4 edited = pose.LocalToWorld();
+
+    game.Tap("Delete");
+    EXPECT_FALSE(platform->ActiveSelf() || Selected());
+    game.Tap("Undo");
+    EXPECT_EQ(Selected(), platform.Get());
+
+    game.Tap("Play");
+    game.RunSeconds(1.f);
+    EXPECT_FALSE(platform->ActiveSelf() || game.IsShown("Toolbar"));
+    game.Screenshot("editor-playing");
+    game.Tap("Stop");
+    game.RunFrames(3);
+    EXPECT_TRUE(platform->ActiveSelf());
+    EXPECT_EQ(pose.LocalToWorld(), edited);
+    EXPECT_EQ(Selected(), platform.Get());
+    EXPECT_FALSE(game.CanTap("Undo"));
+    game.Screenshot("editor-stopped");
+}
+
+TEST_F(EditorDemo, EveryItemLandsOnTheNearestSurfaceInOneUndoStep) {
+    const Ref<SceneObject> crate = DragIn("Crate", {3.5f, 0.f, -5.5f});
+    const Vec3 lid = crate->GetTransform().Position() + Vec3::Up * 1.2f;
+    EXPECT_THAT(DragIn("Lantern", lid)->GetTransform().Position(), IsNear(lid, 0.1f));
+    EXPECT_NE(Scenes::Find<SpriteGizmo>(), nullptr);
+    DragIn("Walker", {2.f, 0.f, 11.f});
+    DragIn("Tree", {3.5f, 0.f, 13.f});
+    DragIn("Bridge", {4.f, 0.f, 5.5f});
+    game.Tap("Rotate");
+    game.Screenshot("editor");
+
+    for (int item = 0; item < 5; ++item) game.Tap("Undo");
+    EXPECT_FALSE(crate->ActiveSelf() || game.CanTap("Undo"));
+}
+
+TEST_F(EditorDemo, TheToolbarAndTheKeysAgree) {
+    game.PressKey(KeyCode::E);
+    EXPECT_TRUE(IsOn("Rotate") && !IsOn("Move"));
+    for (int click = 0; click < 2; ++click) game.Tap("Rect");
+    EXPECT_TRUE(IsOn("Rect") && Editor().Tools().Current() == RuntimeTool::Rect);
+
+    game.PressKey(KeyCode::Z);
+    game.Tap("Pivot rotation");
+    EXPECT_EQ(game.TextOf("Pivot mode"), "Pivot (Z)");
+    EXPECT_EQ(game.TextOf("Pivot rotation"), "Global (X)");
+}
+
+TEST_F(EditorDemo, HoveringFindsTheObjectByCollidersAndByColourIds) {
+    auto& highlight = *Scenes::Find<RuntimeHighlightComponent>();
+    Renderer* stone = Scenes::FindByName("Stepping stone")->GetComponent<Renderer>();
+    for (bool useColliders : {true, false}) {
+        highlight.m_useColliders = useColliders;
+        game.MoveTo(game.PointOf("Undo"));
+        game.RunFrames(2);
+        EXPECT_THAT(highlight.Rendererers(), testing::IsEmpty());
+        game.MoveTo(game.PointOf(Vec3(0, 0, 6)));
+        game.RunSeconds(0.3f);
+        EXPECT_THAT(highlight.Rendererers(), testing::ElementsAre(stone));
+    }
+}
+
+TEST_F(EditorDemoTouch, AFingerSpawnsSelectsAndOrbitsAsFastAsTheSliderSays) {
+    EXPECT_THAT(DragIn("Crate", {3.f, 0.f, -5.f})->GetTransform().Position(), IsNear(Vec3(3, 0, -5), 0.1f));
+    game.RunSeconds(0.5f);
+    game.TapAt(game.PointOf(Vec3(0, 0, 6)));
+    game.RunFrames(2);
+    EXPECT_EQ(Selected(), Scenes::FindByName("Stepping stone"));
+    game.Screenshot("editor-touch");
+
+    const auto orbit = [&] {
+        const Quat before = Camera::Main()->GetTransform().Rotation();
+        game.Drag({700.f, 560.f}, {780.f, 560.f});
+        game.RunSeconds(1.f);
+        return Angle(before, Camera::Main()->GetTransform().Rotation());
+    };
+    const float plain = orbit();
+    game.Slide("Sensitivity", 1.f);
+    EXPECT_GT(plain, 5.f);
+    EXPECT_NEAR(orbit(), 2.f * plain, 1.f);
+}
+
+} // namespace
