@@ -3,6 +3,7 @@
 #include "editor/core/services/IOC.h"
 #include "editor/core/tools/RuntimeTools.h"
 #include "editor/core/undo/IRuntimeUndo.h"
+#include "editor/handles/BaseHandle.h"
 #include "editor/handles/appearance/RuntimeHandlesComponent.h"
 #include "editor/rendering/gizmos/SpriteGizmo.h"
 #include "editor/scene/highlight/RuntimeHighlightComponent.h"
@@ -39,7 +40,7 @@ protected:
 
     /// Takes the shown handle by its arm along `axis`, and pulls it that way.
     void PullHandle(Vec3 axis, float metres) {
-        const Vec3 centre = Selected()->GetTransform().TransformPoint(Selected()->GetComponent<ExposeToEditor>()->Bounds().Center);
+        const Vec3 centre = Scenes::Find<BaseHandle>()->GetTransform().Position();
         const Vec3 grip = centre + axis * 0.8f * RuntimeHandlesComponent::GetScreenScale(centre, *Camera::Main());
         game.MoveTo(game.PointOf(grip));
         game.Drag(game.PointOf(grip), game.PointOf(grip + axis * metres));
@@ -92,10 +93,12 @@ TEST_F(EditorDemo, EveryItemLandsOnTheNearestSurfaceInOneUndoStep) {
     EXPECT_THAT(DragIn("Lantern", lid)->GetTransform().Position(), IsNear(lid, 0.1f));
     EXPECT_NE(Scenes::Find<SpriteGizmo>(), nullptr);
     DragIn("Walker", {2.f, 0.f, 11.f});
-    DragIn("Tree", {3.5f, 0.f, 13.f});
-    DragIn("Bridge", {4.f, 0.f, 5.5f});
-    game.Tap("Rotate");
+    DragIn("Tree", {-2.f, 0.f, 10.f});
+    DragIn("Bridge", {3.8f, 0.f, 5.5f});
+    game.SetDrawing(true);
+    game.Tap("Move");
     game.Screenshot("editor");
+    game.SetDrawing(false);
 
     for (int item = 0; item < 5; ++item) game.Tap("Undo");
     EXPECT_FALSE(crate->ActiveSelf() || game.CanTap("Undo"));

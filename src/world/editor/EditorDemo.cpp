@@ -42,7 +42,7 @@ namespace {
 
 enum class Bindings { Mouse, Touch };
 
-constexpr Vec3 StartEye{15.f, 12.f, -11.f}, StartPivot{0.f, 0.f, 6.f};
+constexpr Vec3 StartEye{18.f, 13.f, -3.f}, StartPivot{0.f, 0.f, 7.5f};
 constexpr float FingerScale = 1.5f;
 
 void AddEventSystem() {
@@ -104,7 +104,7 @@ RuntimeSceneComponent& AddSceneTools(SceneObject& root) {
     tools.CreateChild("Box selection").AddComponent<BoxSelection>();
     tools.CreateChild("Grid").AddComponent<SceneGrid>();
     tools.CreateChild("Outline").AddComponent<OutlineManager>();
-    tools.CreateChild("Orientation gizmo").AddComponent<SceneGizmo>();
+    scene.m_sceneGizmo = &tools.CreateChild("Orientation gizmo").AddComponent<SceneGizmo>();
     return scene;
 }
 
@@ -122,6 +122,7 @@ void BuildEditorDemo(Bindings bindings) {
     toolbar.m_editorCamera = &camera.Object();
     toolbar.m_gameCamera = &AddRescueCamera();
     AddEditorScreen(toolbar);
+    scene.m_sceneGizmo->BtnProjection = &AddProjectionButton(toolbar.m_ui->GetTransform());
     if (bindings == Bindings::Touch) {
         // One finger orbits, until the touch panel says otherwise.
         scene.m_isBoxSelectionEnabled = false;

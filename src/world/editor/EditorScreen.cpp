@@ -102,6 +102,13 @@ void AddEditorScreen(Demo::DemoEditor& editor) {
     editor.m_stop = &AddButton(screen, "Stop", {"Stop", "stop", ButtonStyle::Danger}, At(TopRight, {-Margin, -Margin}, {150.f, TouchSize}));
 }
 
+Button& AddProjectionButton(Component& screen) {
+    constexpr float belowGizmo = 112.f;
+    Button& button = AddButton(screen, "Projection", {"Persp", "", ButtonStyle::Glass}, At(TopRight, {-Inset, -belowGizmo}, {84.f, 40.f}));
+    button.GetComponentInChildren<Text>()->FontSize = SmallSize;
+    return button;
+}
+
 void AddDesktopHints(Component& screen) {
     Image& strip = AddPanel(screen, "Hints", At(Bottom, {62.f, Edge}, {1010.f, 38.f}), Colors::Glass, ControlRadius);
     strip.RaycastTarget = false;
