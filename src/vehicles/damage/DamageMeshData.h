@@ -23,7 +23,6 @@ struct DamageMeshData {
 
     /// Hands `Verts` to the mesh and rebuilds the collider.
     void Upload(bool calculateNormals);
-    void RebuildCollider() const;
 };
 
 } // namespace Zelvan

@@ -2,6 +2,8 @@
 
 #include "vehicles/ground/IGroundEntity.h"
 
+class TerrainData;
+
 namespace Zelvan {
 
 struct TerrainGroundConfig {
@@ -29,6 +31,7 @@ private:
     GroundType TypeAt(Vec3 position) const;
 
     std::unordered_map<uint8_t, GroundType> _groundConfigsDictionary;
+    std::shared_ptr<const TerrainData> _terrainData;
     Vec3 _terrainPos;
 };
 

@@ -9,13 +9,9 @@ class BikeWheel : public Wheel {
     DECLARE_TYPE(BikeWheel, Wheel)
 
 public:
-    void OnCreate() override;
     void OnLateFrame() override;
     void MoveObject(Vec3 damageVelocity) override;
     void RestoreObject() override;
-
-private:
-    Vec3 _initialViewPosition;
 };
 
 } // namespace Zelvan

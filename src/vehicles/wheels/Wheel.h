@@ -80,6 +80,8 @@ protected:
     /// Advances the model's spin by one frame, and gives it.
     Quat Spin();
 
+    Vec3 _initialViewPosition;
+
 private:
     struct ViewChild {
         Ref<Transform> Model;
