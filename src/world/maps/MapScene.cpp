@@ -55,6 +55,7 @@ FPSController& AddEditCamera(const MapLayout& layout) {
 
     auto& rig = root.AddComponent<FPSController>();
     rig._characterController = &root.AddComponent<CharacterController>();
+    rig._characterController->SetIsTrigger(true); // It stops at things, but no bot crashes into it.
     rig._characterController->SetRadius(EditCameraRadius);
     rig._characterController->SetHeight(2.f * EditCameraRadius);
     rig._characterController->StepOffset = 0.f;

@@ -58,6 +58,7 @@ public:
 
     // The stages of a step, in order.
     void BeginStep();
+    void IntegrateForces();
     void SweepBounds();
     void EndStep();
     /// Writes the pose that lies this far from the last step's start to its end.
@@ -79,7 +80,6 @@ private:
     void RebuildCompound();
     void UpdateInertia();
     void Reinsert();
-    void IntegrateForces();
     void BeginKinematicMove();
     Aabb CurrentBounds() const;
     /// As the broad phase knows them.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/physics/bullet/BodyActor.h"
 #include "engine/physics/bullet/PhysicsWorld.h"
 
@@ -17,7 +18,9 @@ constexpr float WidestPush = 15.f;  ///< Degrees.
 /// Contacts are looked for this far around a body, in metres.
 constexpr float ContactReach = 0.03f;
 
-btVector3 Limited(const btVector3& v, float length) { return v.length2() > length * length ? v * (length / v.length()) : v; }
+btVector3 Limited(const btVector3& v, float length) {
+    return v.length2() > length * length ? v * (length / v.length()) : v;
+}
 
 } // namespace
 
@@ -27,18 +30,20 @@ void BodyActor::BeginStep() {
     _velocityBefore = _body.getLinearVelocity();
     _spinBefore = _body.getAngularVelocity();
     _centerBefore = _body.getCenterOfMassPosition();
-    if (IsDynamic() && IsAwake()) IntegrateForces();
-    VelocityGain.setZero();
-    SpinGain.setZero();
+    for (const WheelCollider* wheel : Wheels)
+        if (wheel->MotorTorque() != 0.f) Wake();
 }
 
 // This happens ahead of Bullet's solver, so that the wheels can answer all of it within the same step.
 void BodyActor::IntegrateForces() {
-    if (Owner._useGravity) VelocityGain += ToBullet(Physics::Gravity) * Time::Step;
+    btVector3 gain = std::exchange(VelocityGain, btVector3(0, 0, 0));
+    const btVector3 spinGain = std::exchange(SpinGain, btVector3(0, 0, 0));
+    if (!IsDynamic() || !IsAwake()) return;
+    if (Owner._useGravity) gain += ToBullet(Physics::Gravity) * Time::Step;
     const float kept = Math::Clamp01(1.f - Owner._drag * Time::Step);
     const float keptSpin = Math::Clamp01(1.f - Owner._angularDrag * Time::Step);
-    _body.setLinearVelocity(Limited((_velocityBefore + VelocityGain) * _body.getLinearFactor() * kept, MaxSpeed));
-    _body.setAngularVelocity(Limited((_spinBefore + SpinGain) * _body.getAngularFactor() * keptSpin, MaxSpin));
+    _body.setLinearVelocity(Limited((_velocityBefore + gain) * _body.getLinearFactor() * kept, MaxSpeed));
+    _body.setAngularVelocity(Limited((_spinBefore + spinGain) * _body.getAngularFactor() * keptSpin, MaxSpin));
 }
 
 // Queries have seen it at its new pose already. For the step it goes back, and travels there as fast as it was

@@ -19,6 +19,8 @@ btGjkEpaPenetrationDepthSolver depthSolver;
 
 PlacedShape Placed(const Wrapper& wrapper) { return {*wrapper.getCollisionShape(), wrapper.getWorldTransform()}; }
 
+bool IsSphere(const Wrapper& wrapper) { return wrapper.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE; }
+
 class PatchAlgorithm final : public btConvexConvexAlgorithm {
 public:
     PatchAlgorithm(const btCollisionAlgorithmConstructionInfo& info, const Wrapper* a, const Wrapper* b)
@@ -44,8 +46,8 @@ private:
         btConvexConvexAlgorithm::processCollision(a, b, info, result);
         btPersistentManifold* manifold = result->getPersistentManifold();
         const int points = manifold->getNumContacts();
-        const bool flatFaces = a->getCollisionShape()->isPolyhedral() && b->getCollisionShape()->isPolyhedral();
-        if (points == 0 || points >= PointsOfAPatch || !flatFaces) return;
+        const bool onePointOnly = IsSphere(*a) || IsSphere(*b);
+        if (points == 0 || points >= PointsOfAPatch || onePointOnly) return;
         btConvexConvexAlgorithm probing(manifold, {m_dispatcher, 0}, a, b, &depthSolver, PatchProbes,
                                         MANIFOLD_CACHE_SIZE);
         probing.processCollision(a, b, info, result);
@@ -109,6 +111,9 @@ void ContactFinding::Install(btCollisionDispatcher& dispatcher) {
         dispatcher.registerCollisionCreateFunc(a, b, &patchFactory);
         dispatcher.registerCollisionCreateFunc(b, a, &patchFactory);
     }
+    // Scaled to a shape's size, small limbs would keep losing their resting points, and twitch.
+    dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
+                                  ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
     dispatcher.setNearCallback(CollideUnlessTrigger);
     gContactAddedCallback = OnContactAdded;
 }

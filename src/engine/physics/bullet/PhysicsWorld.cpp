@@ -62,6 +62,7 @@ void PhysicsWorld::StepPhysics() {
 void PhysicsWorld::Simulate() {
     for (BodyActor* body : _bodies) body->BeginStep();
     for (JointLink* joint : _joints) joint->Update();
+    for (BodyActor* body : _bodies) body->IntegrateForces();
     for (BodyActor* body : _bodies) _wheels.Step(*body);
     for (BodyActor* body : _bodies) body->SweepBounds();
     _simulation.FindContacts();

@@ -5,6 +5,7 @@
 
 namespace {
 
+constexpr float SecondsToSleep = 1.f;
 constexpr int SolverPasses = 12;
 /// Slower impacts do not bounce, in m/s.
 constexpr float BounceThreshold = 1.5f;
@@ -13,6 +14,7 @@ constexpr float BounceThreshold = 1.5f;
 
 Simulation::Simulation() {
     ContactFinding::Install(Dispatcher);
+    gDeactivationTime = SecondsToSleep;
     _world.setGravity({0, 0, 0});
     _world.getDispatchInfo().m_timeStep = Time::Step;
     btContactSolverInfo& solver = _world.getSolverInfo();

@@ -48,10 +48,7 @@ bool CanCarry(Actor& ground, const BodyActor& vehicle) {
 } // namespace
 
 void WheelSolver::Step(BodyActor& body) {
-    if (body.Wheels.empty() || !body.IsDynamic()) return;
-    for (const WheelCollider* wheel : body.Wheels)
-        if (wheel->_motorTorque != 0.f) body.Wake();
-    if (!body.IsAwake()) return;
+    if (body.Wheels.empty() || !body.IsDynamic() || !body.IsAwake()) return;
 
     btRigidBody& rigid = body.Body();
     _center = FromBullet(rigid.getCenterOfMassPosition());
