@@ -1,7 +1,6 @@
 #include "world/game/MenuScene.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
 #include "engine/scene/Resources.h"
 #include "shell/menu/EntryPointMenu.h"
 #include "shell/menu/MenuTabsHandler.h"
@@ -65,7 +64,7 @@ void AddConesAndTrees(SceneObject& yard) {
 }
 
 void AddYard() {
-    ModelKit::AddDaylight().GetComponent<Environment>()->Settings.FogEnd = 400.f;
+    ModelKit::AddDaylight();
     SceneObject& yard = SceneObject::Create("Yard");
     const auto apron = MeshBuilder().Patch({0.f, 0.f, WallDistance - 20.f}, {80.f, 40.f}).Build();
     ModelKit::AddPart(yard, "Apron", apron, {Materials::Concrete(Palette::Concrete)});
@@ -79,8 +78,8 @@ void AddCamera() {
     SceneObject& camera = SceneObject::Create("Camera");
     camera.Tag = "MainCamera";
     camera.AddComponent<Camera>().FieldOfView = 36.f;
-    camera.GetTransform().SetPosition({-1.f, 2.5f, -10.f});
-    camera.GetTransform().LookAt({-2.55f, 0.95f, 0.f});
+    camera.GetTransform().SetPosition({-1.f, 2.7f, -10.8f});
+    camera.GetTransform().LookAt({-2.45f, 0.95f, 0.f});
 }
 
 } // namespace

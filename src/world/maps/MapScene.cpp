@@ -40,8 +40,8 @@ constexpr BaseMap Maps[] = {
 };
 
 /// From the start position. The crosshair so rests on open ground, far enough ahead of it for a run-up.
-constexpr Vec3 EditCameraOffset{0.f, 10.f, -2.f};
-constexpr float EditCameraPitch = 24.f;
+constexpr Vec3 EditCameraOffset{0.f, 8.f, 1.f};
+constexpr float EditCameraPitch = 20.f;
 constexpr float EditCameraRadius = 0.7f;
 
 Quat HeadingOf(const MapLayout& layout) { return Quat::Euler(0.f, layout.StartHeading, 0.f); }
@@ -94,7 +94,6 @@ Scenarions& AddScenarioController(const MapScreen& screen, Camera& editCamera) {
     scenarios._scenarioPlayPanel = screen.PlayPanel;
     scenarios._propertiesPopup = screen.Properties;
     scenarios._vire = &AddMapEditor(editCamera);
-    scenarios._vire->Disable();
     return scenarios;
 }
 

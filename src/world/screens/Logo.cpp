@@ -16,7 +16,7 @@ std::shared_ptr<Sprite> TapeSprite() {
     return Resources::Shared("Sprites/HazardTape", [] {
         constexpr float stripePeriod = 40.f, softness = 1.f;
         return std::make_shared<Sprite>(Textures::Generate(int(LogoSize.x) * 2, int(TapeHeight) * 2, [](Vec2 uv) {
-            const float fromStripe = Math::PingPong(uv.x * LogoSize.x - uv.y * TapeHeight, stripePeriod / 2.f);
+            const float fromStripe = Math::PingPong(uv.x * LogoSize.x - (uv.y - 0.5f) * TapeHeight, stripePeriod / 2.f);
             return Color::White.WithAlpha(Math::Clamp01((fromStripe - stripePeriod / 4.f) / softness + 0.5f));
         }));
     });

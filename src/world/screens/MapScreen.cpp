@@ -89,7 +89,7 @@ void AddMessage(const Dialog& dialog, std::string text) {
 ConfirmationPopup& AddRestartPopup(Component& screen) {
     auto& popup = AddLayer<ConfirmationPopup>(screen, "RestartPopup");
     const Dialog dialog = Dialog::AddTo(popup, "Restart the map?", MessageSize);
-    AddMessage(dialog, "Everything that you have not saved will be lost.");
+    AddMessage(dialog, "The map starts afresh, and whatever you have not saved is lost.");
     constexpr Vec2 answerSize{(MessageSize.x - 2.f * Margin - Gap) / 2.f, TouchSize};
     popup._noButton = &AddButton(dialog.Panel, "No", {"Cancel"}, At(BottomLeft, {Margin, Margin}, answerSize));
     popup._yesButton = &AddButton(dialog.Panel, "Yes", {"Restart", "", ButtonStyle::Danger},
