@@ -7,7 +7,7 @@
 varying vec2 vUv;
 
 @pass
-@blend SrcAlpha OneMinusSrcAlpha
+@blend One OneMinusSrcAlpha
 @zwrite Off
 @ztest Always
 @cull Off

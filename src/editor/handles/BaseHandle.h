@@ -203,6 +203,7 @@ private:
     void SetTargetsKeepingLock(Transforms targets);
     void CreateCommonCenter();
     void DestroyCommonCenter(bool immediate);
+    void AlignStandBys();
     void ShareCommonCenter() const;
     void RecenterAfterHistoryStep();
     void FollowTarget(const Transform& target);

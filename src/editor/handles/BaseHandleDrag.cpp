@@ -26,6 +26,7 @@ bool BaseHandle::CanBeginDrag() const {
 void BaseHandle::BeginDrag() {
     UpdateDraggingFlag();
     if (!CanBeginDrag()) return;
+    AlignStandBys();
     m_isDragging = OnBeginDrag();
     UpdateDraggingFlag();
     if (!m_isDragging) {

@@ -148,6 +148,13 @@ void BaseHandle::DestroyCommonCenter(bool immediate) {
     m_commonCenterTarget.clear();
 }
 
+// Something else may have moved the targets since the stand-bys were made, and a drag must not put them back.
+void BaseHandle::AlignStandBys() {
+    for (size_t i = 0; m_realTargets && i < m_commonCenterTarget.size(); ++i)
+        if (const Transform* target = m_realTargets->at(i); target && m_commonCenterTarget[i])
+            m_commonCenterTarget[i]->SetPose(target->Position(), target->Rotation());
+}
+
 void BaseHandle::CarryRealTargets() {
     if (!m_commonCenter || !m_realTargets || !UseCommonCenter()) return;
     // A target below another one is carried by that one already.
@@ -177,10 +184,6 @@ void BaseHandle::Refresh() {
     Vec3 sum;
     for (const Transform* target : targets) sum += GetCenterPosition(*target);
     m_commonCenter->SetPose(sum / float(targets.size()), Rotation());
-    // The next drag must start from where the targets are now.
-    for (size_t i = 0; m_realTargets && i < m_commonCenterTarget.size(); ++i)
-        if (const Transform* target = m_realTargets->at(i); target && m_commonCenterTarget[i])
-            m_commonCenterTarget[i]->SetPose(target->Position(), target->Rotation());
     ShareCommonCenter();
     GetTransform().SetPosition(m_commonCenter->Position());
     if (Model) SyncModelTransform();

@@ -7,6 +7,7 @@
 #include "editor/handles/BaseHandle.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/input/Input.h"
 
 namespace Quorvex::Gripworks {
 
@@ -45,6 +46,8 @@ RuntimeHandleAxis RuntimeHandlesHitTester::GetSelectedAxis(const BaseHandle& han
 void RuntimeHandlesHitTester::HitTestAll() {
     m_selectedHandle = nullptr;
     m_selectedAxis = RuntimeHandleAxis::None;
+    // A lifted finger leaves its position behind, but points at nothing.
+    if (!Input::MousePresent() && Input::TouchCount() == 0) return;
     float nearest = Math::Infinity;
     for (BaseHandle* handle : m_handles) {
         if (!handle || !handle->Target() || !handle->CanWork()) continue;

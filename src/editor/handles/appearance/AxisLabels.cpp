@@ -8,7 +8,7 @@ namespace Quorvex::Gripworks {
 namespace {
 
 constexpr int LabelPixels = 32;
-constexpr float StrokeRadius = 0.085f; ///< As a share of the texture's side, like the strokes.
+constexpr float StrokeRadius = 0.1f; ///< As a share of the texture's side, like the strokes.
 
 struct Stroke {
     Vec2 From, To;

@@ -6,6 +6,7 @@
 #include "editor/core/tools/RuntimeTools.h"
 #include "editor/core/windows/Pointer.h"
 #include "editor/core/windows/RuntimeWindow.h"
+#include "editor/rendering/gizmos/SpriteGizmo.h"
 #include "editor/scene/boxselection/BoxSelectionInput.h"
 #include "editor/scene/boxselection/ScreenBox.h"
 #include "engine/core/OrderedSet.h"
@@ -177,6 +178,8 @@ std::vector<Ref<SceneObject>> BoxSelection::FindObjects(const Bounds& bounds) {
         for (Renderer* renderer : Scenes::FindAll<Renderer>())
             if (box.Catches(*renderer, MethodOverride())) offer(renderer->Object());
     }
+    for (const SpriteGizmo* icon : Scenes::FindAll<SpriteGizmo>())
+        if (box.Contains(icon->GetTransform().Position())) offer(icon->Object());
     return found.Items();
 }
 

@@ -73,7 +73,10 @@ Vec3 SceneGizmo::HitTest() const {
 void SceneGizmo::TrackPointer() {
     RuntimeTools& tools = Editor()->Tools();
     if (tools.IsViewing() || (tools.ActiveTool() && tools.ActiveTool() != this)) return Highlight(Vec3::Zero);
-    const bool over = m_camera->PixelRect().Contains(PointerOnGizmo()) && IsWindowActive() && Window()->IsPointerOver();
+    // A lifted finger leaves its position behind, and would keep the pointer from the next handle.
+    const bool pointing = Input::MousePresent() || Editor()->TouchInput().TouchCount() > 0;
+    const bool over =
+        pointing && m_camera->PixelRect().Contains(PointerOnGizmo()) && IsWindowActive() && Window()->IsPointerOver();
     if (std::exchange(m_mouseOver, over) || over) UpdateColliders(over);
     Highlight(over ? HitTest() : Vec3::Zero);
     if (m_selectedAxis == Vec3::Zero) ReleasePointer();

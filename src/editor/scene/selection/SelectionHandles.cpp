@@ -171,7 +171,8 @@ void RuntimeSelectionComponent::SnapToGrid() {
         undo.EndRecordTransform(transform);
     }
     undo.EndRecord();
-    if (m_rectTool && Editor()->Tools().Current() == RuntimeTool::Rect) m_rectTool->RecalculateBoundsAndRebuild();
+    // A rectangle and a common centre are measured when the targets are given.
+    OnRuntimeToolChanged();
 }
 
 } // namespace Quorvex::Gripworks
