@@ -14,7 +14,8 @@ varying vec3 vWorld;
 @vertex
 void main() {
     vWorld = ObjectToWorld(aPosition);
-    gl_Position = ObjectToClip(aPosition);
+    // Drawn a little nearer than it is, or its lines would break up on ground at its own height.
+    gl_Position = uViewProjection * vec4(uProjection[3][3] > 0.5 ? vWorld : mix(vWorld, uCameraPosition, 0.003), 1.0);
 }
 @fragment
 const float Strength = 0.4;

@@ -44,6 +44,7 @@ enum class Bindings { Mouse, Touch };
 
 constexpr Vec3 StartEye{18.f, 13.f, -3.f}, StartPivot{0.f, 0.f, 7.5f};
 constexpr float FingerScale = 1.5f;
+constexpr Color32 GridColor{40, 70, 110, 70}; ///< Dark, since it is mostly seen against the sky.
 
 void AddEventSystem() {
     SceneObject& object = SceneObject::Create("EventSystem");
@@ -59,7 +60,9 @@ SceneObject& AddEditorRoot(Bindings bindings) {
     root.AddComponent<RuntimeObjects>();
     // Nothing here could open the editor again, so no key closes it.
     root.AddComponent<VireBaseInput>().OpenEditorKey = KeyCode::None;
-    root.AddComponent<RuntimeHandlesComponent>().SetHandleScale(bindings == Bindings::Touch ? FingerScale : 1.f);
+    auto& appearance = root.AddComponent<RuntimeHandlesComponent>();
+    appearance.Colors()->GridColor = GridColor;
+    appearance.SetHandleScale(bindings == Bindings::Touch ? FingerScale : 1.f);
     return root;
 }
 

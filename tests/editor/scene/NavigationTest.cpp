@@ -124,9 +124,7 @@ TEST_F(SceneNavigation, TheCameraStaysInsideItsSphereAndKeepsItsViewFromThePivot
 
 TEST_F(SceneNavigation, TheGizmosArmsTurnTheViewAndItsCentreSwitchesTheProjection) {
     AddBox();
-    game.SetDrawing(true);
     game.MoveTo(OnGizmo(Vec3::Right));
-    game.SetDrawing(false);
     EXPECT_GT(CountPixels(*game.Screenshot("scene/gizmo"), colors.SelectionColor), 20);
     for (Vec3 arm : {Vec3::Right, Vec3::Up, Vec3::Back}) {
         ClickGizmo(arm);

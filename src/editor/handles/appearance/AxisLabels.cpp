@@ -8,7 +8,8 @@ namespace Quorvex::Gripworks {
 namespace {
 
 constexpr int LabelPixels = 32;
-constexpr float StrokeRadius = 0.1f; ///< As a share of the texture's side, like the strokes.
+constexpr float RimRadius = 0.15f;     ///< A dark rim keeps the letter legible against the sky.
+constexpr float StrokeRadius = 0.085f; ///< As a share of the texture's side, like the strokes.
 
 struct Stroke {
     Vec2 From, To;
@@ -36,7 +37,9 @@ std::shared_ptr<Texture2D> Paint(const Letter& letter) {
             float distance = Math::Infinity;
             for (const auto& [from, to] : letter.Strokes)
                 distance = Math::Min(distance, Distance(point, ScreenPicking::NearestOnSegment(from, to, point)));
-            texture->SetPixel(x, y, Color::White.WithAlpha((StrokeRadius - distance) * LabelPixels + 0.5f));
+            const auto coverage = [&](float radius) { return (radius - distance) * LabelPixels + 0.5f; };
+            texture->SetPixel(x, y,
+                              Lerp(Color::Black, Color::White, coverage(StrokeRadius)).WithAlpha(coverage(RimRadius)));
         }
     }
     return texture;

@@ -24,6 +24,7 @@ constexpr float ArrowRadius = 0.085f, ArrowLength = 0.25f, QuadLength = 0.28f;
 constexpr float CubeRadius = 0.075f;
 constexpr float TubeRadius = 0.016f;
 constexpr float OutlineShare = 0.6f; ///< Of a shaft's thickness.
+constexpr Color LabelColor = Color::Hex(0x161d29);
 constexpr int DrawnSegments = 64, PickedSegments = 24;
 
 enum class Facing { Fixed, Camera };
@@ -193,6 +194,7 @@ void AddLabels(RectTool& tool) {
     const auto addLabel = [&](const char* name) {
         auto& label = tool.Object().CreateChild(name).AddComponent<WorldText>();
         label.Bold = true;
+        label.Color = LabelColor;
         label.AlwaysOnTop = true;
         label.Alignment = Alignment::LowerCenter;
         return &label;

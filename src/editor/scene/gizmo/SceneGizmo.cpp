@@ -27,6 +27,8 @@ namespace {
 constexpr float GizmoDistance = 5.f; ///< Metres ahead of its camera.
 /// An arm that points at the viewer more nearly than this fades out.
 constexpr float HeadOn = 0.9f;
+/// Less than the graphics layer's, so that the picture is drawn before the layer shows it.
+constexpr float DepthStep = 0.5f;
 
 } // namespace
 
@@ -70,6 +72,7 @@ void SceneGizmo::SetUpCamera() {
             RefreshCommandBuffer();
         });
     }
+    m_camera->BeforeRender.Subscribe(this, [this] { m_disableCamera = true; });
     m_vireGizmoCamera = &Object().AddComponent<VireCamera>();
     m_vireGizmoCamera->SetEvent(CameraEvent::BeforeImageEffects);
     m_vireGizmoCamera->CommandBufferRefresh.Subscribe(this, &SceneGizmo::OnCommandBufferRefresh);
@@ -148,7 +151,7 @@ bool SceneGizmo::Sync() {
     const Camera& view = WindowCamera();
     const bool resized = view.PixelRect() != m_cameraPixelRect || Appearance->SceneGizmoScale() != m_scale;
     const bool turned = !Nearly(view.GetTransform().Rotation(), GetTransform().Rotation());
-    const bool reordered = std::exchange(m_camera->Depth, view.Depth + 1.f) != view.Depth + 1.f;
+    const bool reordered = std::exchange(m_camera->Depth, view.Depth + DepthStep) != view.Depth + DepthStep;
     if (resized) UpdateLayout();
     if (turned) GetTransform().SetRotation(view.GetTransform().Rotation());
     return resized || turned || reordered;
@@ -173,7 +176,6 @@ void SceneGizmo::OnFrame() {
 // The texture keeps the last picture, so the camera need not draw while nothing changes.
 void SceneGizmo::RestWhenIdle() {
     if (m_disableCamera && RenderPipelineInfo::Type() != RPType::ScriptableFull) m_camera->SetEnabled(false);
-    m_disableCamera = !m_disableCamera;
 }
 
 void SceneGizmo::RefreshCommandBuffer() {

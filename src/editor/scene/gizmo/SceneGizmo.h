@@ -105,7 +105,7 @@ private:
     Ref<MeshRenderer> m_output;
     Ref<Vircom::IVireCamera> m_vireCamera;     ///< Draws the output over the window.
     Ref<Vircom::VireCamera> m_vireGizmoCamera; ///< Draws the gizmo into the texture.
-    bool m_disableCamera = false;
+    bool m_disableCamera = false;              ///< Whether the texture holds the latest recording.
 };
 
 /// Turns the release of the pointer into a click on the gizmo.
