@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
@@ -34,7 +36,8 @@ VehicleSFX* VehicleController::VehicleSFX() {
 
 bool VehicleController::VehicleIsVisible() {
     if (Time::Now() - _lastCheckVisibleTime > VisibilityPollSeconds) {
-        _vehicleIsVisible = std::ranges::any_of(BaseViews, [](MeshRenderer* view) { return view && view->IsVisible(); });
+        _vehicleIsVisible =
+            std::ranges::any_of(BaseViews, [](MeshRenderer* view) { return view && view->IsVisible(); });
         _lastCheckVisibleTime = Time::Now();
     }
     return _vehicleIsVisible;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
@@ -68,7 +70,8 @@ float CarController::CounterSteer() const {
 float CarController::SteerRate(bool helped) const {
     const float gap = VelocityAngle - CurrentSteerAngle;
     const bool closingTheGap = (CurrentSteerAngle - PrevSteerAngle) * gap > 0.f;
-    const Curve& rate = !helped || closingTheGap ? Steer.SteerChangeSpeedToVelocity : Steer.SteerChangeSpeedFromVelocity;
+    const Curve& rate =
+        !helped || closingTheGap ? Steer.SteerChangeSpeedToVelocity : Steer.SteerChangeSpeedFromVelocity;
     return rate.Evaluate(std::abs(gap));
 }
 

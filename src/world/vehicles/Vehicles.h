@@ -11,6 +11,7 @@ struct VehicleEntry {
     std::string_view Id; ///< Ends up in players' map files, so it never changes.
     std::string_view Name;
     bool IsCar; ///< The cars also exist as bots.
+    void (*Build)(SceneObject& root);
 };
 
 inline constexpr std::string_view StartVehicleId = "hatchback";
