@@ -13,6 +13,8 @@ namespace AssetPath = Code::Infrastructure::AssetManagement::AssetPath;
 
 namespace {
 
+constexpr int IconPixels = 192;
+
 struct Tab {
     std::string Name;
     InventoryObjectType Type;
@@ -31,7 +33,7 @@ Code::StaticData::InventoryData MakeRow(const InventoryItem& item) {
     const std::string path = "Prefabs/Inventory/" + item.Id;
     Resources::RegisterTemplate(path, item.Build);
     SceneObject& itemTemplate = *Resources::LoadTemplate(path);
-    return {item.Id, &itemTemplate, Portraits::OfTemplate(itemTemplate)};
+    return {item.Id, &itemTemplate, Portraits::OfTemplate(itemTemplate, IconPixels, IconPixels, item.IconTurn)};
 }
 
 std::shared_ptr<Asset> MakeRecord() {

@@ -12,6 +12,7 @@ struct InventoryItem {
     std::string Id;
     /// Fills the template's root, with the help of the item kit.
     std::function<void(SceneObject& root)> Build;
+    float IconTurn = 0.f; ///< Degrees, for an item whose front is not its best side.
 };
 using InventoryItems = std::vector<InventoryItem>;
 

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Subsystem.h"
@@ -62,10 +63,19 @@ Bounds ExtentSeenFrom(Quat view, const SceneObject& model) {
     return extent.value_or(Bounds{{}, Vec3::One});
 }
 
-void ShootModel(const SceneObject& original, Texture2D& picture) {
+/// A skinned mesh is taken in the pose in which it was bound.
+std::shared_ptr<Mesh> MeshOf(const Renderer& renderer) {
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) return skinned->SharedMesh;
+    const auto* filter = renderer.GetComponent<MeshFilter>();
+    return filter ? filter->SharedMesh : nullptr;
+}
+
+void ShootModel(const SceneObject& original, float turn, Texture2D& picture) {
     Studio studio;
     const Quat view = Quat::Euler(ModelViewAngles);
-    const Bounds extent = ExtentSeenFrom(view, CopyModel(original, studio.Root));
+    SceneObject& model = CopyModel(original, studio.Root);
+    model.GetTransform().Rotate({0.f, turn, 0.f});
+    const Bounds extent = ExtentSeenFrom(view, model);
     const float aspect = float(picture.Width()) / float(picture.Height());
 
     Camera& camera = studio.View;
@@ -101,6 +111,7 @@ class PortraitQueue : public Subsystem {
 public:
     struct Model {
         Ref<const SceneObject> Original;
+        float Turn;
         std::shared_ptr<Texture2D> Picture;
     };
     struct Landscape {
@@ -122,7 +133,7 @@ private:
             return ShootLandscape(landscape.Build, *landscape.Picture);
         }
         for (const Model& model : std::exchange(Models, {}))
-            if (model.Original) ShootModel(*model.Original, *model.Picture);
+            if (model.Original) ShootModel(*model.Original, model.Turn, *model.Picture);
     }
 };
 
@@ -134,9 +145,9 @@ std::shared_ptr<Texture2D> BlankPicture(int width, int height) {
 
 } // namespace
 
-std::shared_ptr<Sprite> OfTemplate(const SceneObject& original, int width, int height) {
+std::shared_ptr<Sprite> OfTemplate(const SceneObject& original, int width, int height, float turn) {
     const auto picture = BlankPicture(width, height);
-    Subsystem::Get<PortraitQueue>().Models.push_back({&original, picture});
+    Subsystem::Get<PortraitQueue>().Models.push_back({&original, turn, picture});
     return std::make_shared<Sprite>(picture);
 }
 
@@ -153,10 +164,9 @@ SceneObject& CopyModel(const SceneObject& original, SceneObject& parent) {
     copy.GetTransform().SetLocalPose(pose.LocalPosition(), pose.LocalRotation());
     copy.GetTransform().SetLocalScale(pose.LocalScale());
 
-    const auto* renderer = original.GetComponent<MeshRenderer>();
-    const auto* filter = original.GetComponent<MeshFilter>();
-    if (renderer && renderer->Enabled() && filter && filter->SharedMesh) {
-        MeshRenderer& shown = MeshRenderer::AddTo(copy, filter->SharedMesh, nullptr);
+    const auto* renderer = original.GetComponent<Renderer>();
+    if (renderer && renderer->Enabled() && MeshOf(*renderer)) {
+        MeshRenderer& shown = MeshRenderer::AddTo(copy, MeshOf(*renderer), nullptr);
         shown.SharedMaterials = renderer->SharedMaterials;
         shown.CastShadows = renderer->CastShadows;
     }

@@ -13,8 +13,9 @@ class Sprite;
 /// so asking for one is cheap, and a run that draws nothing pays nothing.
 namespace Portraits {
 
-/// The template's meshes from the front right and above, on a clear background. The size is in pixels.
-std::shared_ptr<Sprite> OfTemplate(const SceneObject& original, int width = 192, int height = 192);
+/// The template's meshes from the front right and above, on a clear background. The size is in pixels;
+/// `turn` spins the model by some degrees of yaw first.
+std::shared_ptr<Sprite> OfTemplate(const SceneObject& original, int width = 192, int height = 192, float turn = 0.f);
 
 struct Viewpoint {
     Vec3 Eye, Target;
