@@ -13,24 +13,33 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Toggle.h"
+#include "play/RescuePlayer.h"
 #include "support/EngineTest.h"
-#include "support/GameTest.h"
 
 using namespace Quorvex::Gripworks;
 using namespace Quorvex::Vircom;
 
 namespace {
 
-class EditorDemo : public GameTest {
+class EditorDemo : public RescuePlayer {
 protected:
-    explicit EditorDemo(const char* scene = "EditorDemo", RuntimeOptions options = {}) : GameTest(std::move(options)) {
+    explicit EditorDemo(const char* scene = "EditorDemo", RuntimeOptions options = {}) : RescuePlayer(std::move(options)) {
+        // The orientation gizmo draws its picture only when the view changes.
+        game.SetDrawing(true);
         game.LoadScene(scene);
-        game.RunFrames(3);
+        game.RunFrames(2);
+        game.SetDrawing(false);
     }
 
     static IVire& Editor() { return *IOC::Resolve<IVire>(); }
     static SceneObject* Selected() { return Editor().Selection().activeSceneObject(); }
     bool IsOn(const char* toggle) const { return game.FindWidget(toggle)->GetComponent<Toggle>()->IsOn(); }
+
+    static std::vector<std::pair<std::string, Mat4>> ScenePoses() {
+        std::vector<std::pair<std::string, Mat4>> poses;
+        for (const auto* object : Scenes::FindAll<ExposeToEditor>()) poses.emplace_back(object->Name(), object->GetTransform().LocalToWorld());
+        return poses;
+    }
 
     Ref<SceneObject> DragIn(const std::string& item, Vec3 place) {
         game.Drag(game.PointOf("Spawn " + item), game.PointOf(place));
@@ -53,7 +62,7 @@ protected:
     EditorDemoTouch() : EditorDemo("EditorDemoTouch", {.Mobile = true}) {}
 };
 
-TEST_F(EditorDemo, APlatformIsDraggedInMovedScaledDeletedAndOutlivesPlay) {
+TEST_F(EditorDemo, AnEditedLevelIsWonLostAndFoundAsItWas) {
     EXPECT_FALSE(game.CanTap("Undo") || game.CanTap("Delete") || game.IsShown("Stop"));
     const Ref<SceneObject> platform = DragIn("Platform", {7.f, 0.f, 6.f});
     ASSERT_TRUE(platform);
@@ -67,7 +76,7 @@ TEST_F(EditorDemo, APlatformIsDraggedInMovedScaledDeletedAndOutlivesPlay) {
     PullHandle(Vec3::Forward, 1.5f);
     EXPECT_GT(pose.LocalScale().z, 1.1f);
     game.Screenshot("editor-scale");
-    const Mat4 edited = pose.LocalToWorld();
+    const auto edited = ScenePoses();
 
     game.Tap("Delete");
     EXPECT_FALSE(platform->ActiveSelf() || Selected());
@@ -78,10 +87,22 @@ TEST_F(EditorDemo, APlatformIsDraggedInMovedScaledDeletedAndOutlivesPlay) {
     game.RunSeconds(1.f);
     EXPECT_FALSE(platform->ActiveSelf() || game.IsShown("Toolbar"));
     game.Screenshot("editor-playing");
+    RescueEverybody();
+    EXPECT_EQ(game.TextOf("Outcome"), WinningText);
+
+    game.Tap("Replay");
+    for (const char* name : {"Ada", "Bo", "Cy"}) {
+        game.RunSeconds(1.5f);
+        Steer(name);
+        game.HoldKey(KeyCode::S, 6.f);
+    }
+    game.Await("the outcome", [&] { return game.IsShown("Outcome"); });
+    EXPECT_EQ(game.TextOf("Outcome"), "Game Over!");
+
+    game.SetDrawing(true);
     game.Tap("Stop");
     game.RunFrames(3);
-    EXPECT_TRUE(platform->ActiveSelf());
-    EXPECT_EQ(pose.LocalToWorld(), edited);
+    EXPECT_EQ(ScenePoses(), edited);
     EXPECT_EQ(Selected(), platform.Get());
     EXPECT_FALSE(game.CanTap("Undo"));
     game.Screenshot("editor-stopped");
@@ -95,10 +116,7 @@ TEST_F(EditorDemo, EveryItemLandsOnTheNearestSurfaceInOneUndoStep) {
     DragIn("Walker", {2.f, 0.f, 11.f});
     DragIn("Tree", {-2.f, 0.f, 10.f});
     DragIn("Bridge", {3.8f, 0.f, 5.5f});
-    game.SetDrawing(true);
-    game.Tap("Move");
     game.Screenshot("editor");
-    game.SetDrawing(false);
 
     for (int item = 0; item < 5; ++item) game.Tap("Undo");
     EXPECT_FALSE(crate->ActiveSelf() || game.CanTap("Undo"));

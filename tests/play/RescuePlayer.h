@@ -8,6 +8,8 @@
 /// Plays the rescue game by the keyboard.
 class RescuePlayer : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static constexpr const char* WinningText = "Congratulation! \n You have completed a great game ";
 
     /// An active object, by its name.

@@ -28,6 +28,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycaster.h"
+#include "engine/ui/WorldText.h"
 #include "world/editor/EditorScreen.h"
 #include "world/editor/SceneViewArt.h"
 #include "world/editor/SpawnTemplates.h"
@@ -44,7 +45,9 @@ enum class Bindings { Mouse, Touch };
 
 constexpr Vec3 StartEye{18.f, 13.f, -3.f}, StartPivot{0.f, 0.f, 7.5f};
 constexpr float FingerScale = 1.5f;
-constexpr Color32 GridColor{40, 70, 110, 70}; ///< Dark, since it is mostly seen against the sky.
+constexpr float GridAlpha = 0.22f;
+/// For lines and letters, which the bright sky would swallow in their usual white.
+constexpr Color SkyInk = Color::Hex(0x26384F);
 
 void AddEventSystem() {
     SceneObject& object = SceneObject::Create("EventSystem");
@@ -61,7 +64,7 @@ SceneObject& AddEditorRoot(Bindings bindings) {
     // Nothing here could open the editor again, so no key closes it.
     root.AddComponent<VireBaseInput>().OpenEditorKey = KeyCode::None;
     auto& appearance = root.AddComponent<RuntimeHandlesComponent>();
-    appearance.Colors()->GridColor = GridColor;
+    appearance.Colors()->GridColor = SkyInk.WithAlpha(GridAlpha);
     appearance.SetHandleScale(bindings == Bindings::Touch ? FingerScale : 1.f);
     return root;
 }
@@ -73,9 +76,9 @@ Camera& AddEditorCamera() {
     return object.AddComponent<Camera>();
 }
 
-RuntimeWindow& AddSceneWindow(SceneObject& root, Camera& camera) {
+void AddSceneWindow(SceneObject& workspace, Camera& camera) {
     constexpr int behindEverything = -1;
-    SceneObject& canvas = RectTransform::Create("Windows", &root.GetTransform()).Object();
+    SceneObject& canvas = RectTransform::Create("Windows", &workspace.GetTransform()).Object();
     canvas.SetLayer(Layers::UI);
     canvas.AddComponent<Canvas>().SortingOrder = behindEverything;
     canvas.AddComponent<VireUIRaycaster>().m_raycasters = {&canvas.AddComponent<GraphicRaycaster>()};
@@ -87,12 +90,10 @@ RuntimeWindow& AddSceneWindow(SceneObject& root, Camera& camera) {
     window.m_camera = &camera;
     window.ActivateOnAnyKey = true;
     area.Object().AddComponent<VireGraphicsLayer>();
-    return window;
 }
 
-/// Everything that works in the scene window; play mode hides it as one.
-RuntimeSceneComponent& AddSceneTools(SceneObject& root) {
-    SceneObject& tools = root.CreateChild("Scene tools");
+RuntimeSceneComponent& AddSceneTools(SceneObject& workspace) {
+    SceneObject& tools = workspace.CreateChild("Scene tools");
     auto& scene = tools.AddComponent<RuntimeSceneComponent>();
     scene.m_pivot = &tools.CreateChild("Pivot").GetTransform();
     scene.m_pivot->SetPosition(StartPivot);
@@ -103,11 +104,14 @@ RuntimeSceneComponent& AddSceneTools(SceneObject& root) {
     tools.CreateChild("Move handle").AddComponent<PositionHandle>().Model = HandleModels::Position();
     tools.CreateChild("Rotate handle").AddComponent<RotationHandle>().Model = HandleModels::Rotation();
     tools.CreateChild("Scale handle").AddComponent<ScaleHandle>().Model = HandleModels::Scale();
-    HandleModels::AddLabels(tools.CreateChild("Rect tool").AddComponent<RectTool>());
+    auto& rectTool = tools.CreateChild("Rect tool").AddComponent<RectTool>();
+    HandleModels::AddLabels(rectTool);
+    rectTool.m_txtSize1->Color = rectTool.m_txtSize2->Color = SkyInk;
     tools.CreateChild("Box selection").AddComponent<BoxSelection>();
     tools.CreateChild("Grid").AddComponent<SceneGrid>();
     tools.CreateChild("Outline").AddComponent<OutlineManager>();
     scene.m_sceneGizmo = &tools.CreateChild("Orientation gizmo").AddComponent<SceneGizmo>();
+    scene.m_sceneGizmo->SetTextColor(SkyInk);
     return scene;
 }
 
@@ -116,12 +120,14 @@ void BuildEditorDemo(Bindings bindings) {
     AddEventSystem();
     SceneObject& root = AddEditorRoot(bindings);
     Camera& camera = AddEditorCamera();
-    AddSceneWindow(root, camera);
-    RuntimeSceneComponent& scene = AddSceneTools(root);
+    // Play hides the window with its tools, or it would take the taps that are meant for the game's screen.
+    SceneObject& workspace = root.CreateChild("Workspace");
+    AddSceneWindow(workspace, camera);
+    RuntimeSceneComponent& scene = AddSceneTools(workspace);
     root.AddComponent<SpriteGizmoManager>();
 
     auto& toolbar = root.AddComponent<Demo::DemoEditor>();
-    toolbar.m_components = &scene.Object();
+    toolbar.m_components = &workspace;
     toolbar.m_editorCamera = &camera.Object();
     toolbar.m_gameCamera = &AddRescueCamera();
     AddEditorScreen(toolbar);
