@@ -6,6 +6,5 @@
 void RegisterWorld() {
     RegisterEditor();
 
-    // The program starts in the first scene that is registered, so these come last.
     RegisterEditorDemo();
 }

@@ -91,11 +91,8 @@ TEST_F(EditorDemo, AnEditedLevelIsWonLostAndFoundAsItWas) {
     EXPECT_EQ(game.TextOf("Outcome"), WinningText);
 
     game.Tap("Replay");
-    for (const char* name : {"Ada", "Bo", "Cy"}) {
-        game.RunSeconds(1.5f);
-        Steer(name);
-        game.HoldKey(KeyCode::S, 6.f);
-    }
+    Steer("Ada");
+    WalkTo({0.f, 0.f, -40.f});
     game.Await("the outcome", [&] { return game.IsShown("Outcome"); });
     EXPECT_EQ(game.TextOf("Outcome"), "Game Over!");
 
@@ -116,6 +113,7 @@ TEST_F(EditorDemo, EveryItemLandsOnTheNearestSurfaceInOneUndoStep) {
     DragIn("Walker", {2.f, 0.f, 11.f});
     DragIn("Tree", {-2.f, 0.f, 10.f});
     DragIn("Bridge", {3.8f, 0.f, 5.5f});
+    game.MoveTo({900.f, 150.f});
     game.Screenshot("editor");
 
     for (int item = 0; item < 5; ++item) game.Tap("Undo");
@@ -146,6 +144,20 @@ TEST_F(EditorDemo, HoveringFindsTheObjectByCollidersAndByColourIds) {
         game.RunSeconds(0.3f);
         EXPECT_THAT(highlight.Rendererers(), testing::ElementsAre(stone));
     }
+}
+
+TEST_F(EditorDemo, TheSceneCanBeLeftInMidDragAndInPlay) {
+    game.Press("Spawn Lantern");
+    game.MoveTo(game.PointOf(Vec3::Zero));
+    game.LoadScene("EditorDemo");
+    game.Release();
+    DragIn("Lantern", Vec3::Zero);
+    game.PressKey(KeyCode::F5);
+    game.Await("the game", [&] { return game.IsShown("Score"); });
+    game.LoadScene("EditorDemoTouch");
+    game.RunFrames(2);
+    EXPECT_FALSE(Editor().IsPlaying());
+    EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(EditorDemoTouch, AFingerSpawnsSelectsAndOrbitsAsFastAsTheSliderSays) {
