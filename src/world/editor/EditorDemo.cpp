@@ -108,7 +108,8 @@ RuntimeSceneComponent& AddSceneTools(SceneObject& workspace) {
     HandleModels::AddLabels(rectTool);
     rectTool.m_txtSize1->Color = rectTool.m_txtSize2->Color = SkyInk;
     tools.CreateChild("Box selection").AddComponent<BoxSelection>();
-    tools.CreateChild("Grid").AddComponent<SceneGrid>();
+    // Just under the islands' tops, where its lines would flicker.
+    tools.CreateChild("Grid").AddComponent<SceneGrid>().m_gridOffset = {0.f, -0.15f, 0.f};
     tools.CreateChild("Outline").AddComponent<OutlineManager>();
     scene.m_sceneGizmo = &tools.CreateChild("Orientation gizmo").AddComponent<SceneGizmo>();
     scene.m_sceneGizmo->SetTextColor(SkyInk);

@@ -81,7 +81,8 @@ SceneObject& AddSpawnPanel(Component& screen) {
     column.Padding = Padding::All(Inset);
     column.FitHeight = true;
     for (SceneObject* original : SpawnTemplates()) {
-        Image& cell = AddPanel(panel, "Spawn " + original->Name, Sized(0.f, cellHeight), Colors::Surface, ControlRadius);
+        Image& cell =
+            AddPanel(panel, "Spawn " + original->Name, Sized(0.f, cellHeight), Colors::Surface, ControlRadius);
         auto& point = cell.Object().AddComponent<TemplateSpawnPoint>();
         point.m_template = original;
         point.m_preview = &AddImage(cell, "Preview", nullptr, Fill(0.f, 0.f, Inset, nameHeight), Color::Clear);
@@ -99,11 +100,12 @@ void AddEditorScreen(Demo::DemoEditor& editor) {
     AddToolbar(controls, editor);
     editor.m_ui = &controls.Object();
     editor.m_templateSpawnPoints = &AddSpawnPanel(screen);
-    editor.m_stop = &AddButton(screen, "Stop", {"Stop", "stop", ButtonStyle::Danger}, At(TopRight, {-Margin, -Margin}, {150.f, TouchSize}));
+    editor.m_stop = &AddButton(screen, "Stop", {"Stop", "stop", ButtonStyle::Danger},
+                               At(TopRight, {-Margin, -Margin}, {150.f, TouchSize}));
 }
 
 Button& AddProjectionButton(Component& screen) {
-    constexpr float belowGizmo = 96.f;
+    constexpr float belowGizmo = 112.f;
     Button& button = AddButton(screen, "Projection", {"Persp"}, At(TopRight, {-Inset, -belowGizmo}, {84.f, 40.f}));
     button.TargetGraphic->Color = Color::Clear;
     button.GetComponentInChildren<Text>()->FontSize = SmallSize;
@@ -114,7 +116,8 @@ void AddDesktopHints(Component& screen) {
     Image& strip = AddPanel(screen, "Hints", At(Bottom, {62.f, Edge}, {1010.f, 38.f}), Colors::Glass, ControlRadius);
     strip.RaycastTarget = false;
     AddLabel(strip, "Text",
-             "<b>Drag</b> an item in      <b>Alt + drag</b> orbit      <b>Middle drag</b> pan      <b>Right drag + WASD</b> fly      "
+             "<b>Drag</b> an item in      <b>Alt + drag</b> orbit      <b>Middle drag</b> pan      <b>Right drag + "
+             "WASD</b> fly      "
              "<b>F</b> focus      <b>Q W E R T</b> tools",
              {}, {.Size = 17.f});
 }
@@ -122,7 +125,8 @@ void AddDesktopHints(Component& screen) {
 void AddSensitivitySlider(Component& screen, MobileSceneInput& input) {
     constexpr float labelWidth = 130.f;
     Image& panel = AddPanel(screen, "Touch settings", At(BottomLeft, {136.f, Edge}, {380.f, ControlSize}));
-    AddLabel(panel, "Caption", "Sensitivity", At(Left, {Gap, 0.f}, {labelWidth - Gap, ControlSize}), {.Size = SmallSize});
+    AddLabel(panel, "Caption", "Sensitivity", At(Left, {Gap, 0.f}, {labelWidth - Gap, ControlSize}),
+             {.Size = SmallSize});
     Slider& slider = AddSlider(panel, "Sensitivity", Fill(labelWidth, Gap, 0.f, 0.f));
     slider.SetMaxValue(2.f);
     slider.SetMinValue(0.25f);

@@ -29,7 +29,7 @@ private:
     using Cache = OrderedSet<Ref<ExposeToEditor>>;
 
     /// The clones, and what stopping brings back.
-    struct PlaySession {
+    struct PlayState {
         Cache Objects;
         ExposedObjects EnabledObjects;
         Entities SelectedObjects;
@@ -58,7 +58,7 @@ private:
 
     Ref<IVire> m_editor;
     Cache m_editModeCache;
-    std::optional<PlaySession> m_play;
+    std::optional<PlayState> m_play;
 };
 
 } // namespace Quorvex::Vircom

@@ -28,7 +28,7 @@ void RuntimeObjects::OnPlaymodeStateChanging() {
 }
 
 void RuntimeObjects::EnterPlayMode() {
-    m_play = PlaySession{.SelectedObjects = m_editor->Selection().objects()};
+    m_play = PlayState{.SelectedObjects = m_editor->Selection().objects()};
     for (ExposeToEditor* object : m_editModeCache)
         if (object && object->ActiveSelf() && !object->MarkAsDestroyed()) m_play->EnabledObjects.push_back(object);
 
@@ -57,7 +57,8 @@ Entities RuntimeObjects::ReplaceByClones(Transform* sceneRoot) {
     for (Transform* source : sources) source->SetParent(&holder.GetTransform(), false);
     SceneObject& clonedHolder = Instantiate(holder, sceneRoot);
     const std::vector<Transform*> clones = clonedHolder.GetTransform().Children();
-    Entities selectedClones = ClonesOfSelected(holder.GetTransform(), clonedHolder.GetTransform(), m_editor->Selection());
+    Entities selectedClones =
+        ClonesOfSelected(holder.GetTransform(), clonedHolder.GetTransform(), m_editor->Selection());
 
     for (size_t i = 0; i < sources.size(); ++i) {
         sources[i]->Object().SetActive(false);
@@ -80,7 +81,7 @@ void RuntimeObjects::LeavePlayMode() {
         if (clone) clone->Object().SendMessage("OnRuntimeDestroy");
         if (clone) DestroyImmediate(&clone->Object());
     }
-    const PlaySession ended = *std::exchange(m_play, std::nullopt);
+    const PlayState ended = *std::exchange(m_play, std::nullopt);
     for (ExposeToEditor* object : ended.EnabledObjects)
         if (object) object->Object().SetActive(true);
     SelectUnrecorded(ended.SelectedObjects);
