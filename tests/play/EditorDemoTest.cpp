@@ -23,12 +23,10 @@ namespace {
 
 class EditorDemo : public RescuePlayer {
 protected:
-    explicit EditorDemo(const char* scene = "EditorDemo", RuntimeOptions options = {}) : RescuePlayer(std::move(options)) {
-        // The orientation gizmo draws its picture only when the view changes.
-        game.SetDrawing(true);
+    explicit EditorDemo(const char* scene = "EditorDemo", RuntimeOptions options = {})
+        : RescuePlayer(std::move(options)) {
         game.LoadScene(scene);
         game.RunFrames(2);
-        game.SetDrawing(false);
     }
 
     static IVire& Editor() { return *IOC::Resolve<IVire>(); }
@@ -37,7 +35,8 @@ protected:
 
     static std::vector<std::pair<std::string, Mat4>> ScenePoses() {
         std::vector<std::pair<std::string, Mat4>> poses;
-        for (const auto* object : Scenes::FindAll<ExposeToEditor>()) poses.emplace_back(object->Name(), object->GetTransform().LocalToWorld());
+        for (const auto* object : Scenes::FindAll<ExposeToEditor>())
+            poses.emplace_back(object->Name(), object->GetTransform().LocalToWorld());
         return poses;
     }
 
@@ -96,7 +95,6 @@ TEST_F(EditorDemo, AnEditedLevelIsWonLostAndFoundAsItWas) {
     game.Await("the outcome", [&] { return game.IsShown("Outcome"); });
     EXPECT_EQ(game.TextOf("Outcome"), "Game Over!");
 
-    game.SetDrawing(true);
     game.Tap("Stop");
     game.RunFrames(3);
     EXPECT_EQ(ScenePoses(), edited);

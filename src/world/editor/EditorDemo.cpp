@@ -28,7 +28,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Raycaster.h"
-#include "engine/ui/WorldText.h"
 #include "world/editor/EditorScreen.h"
 #include "world/editor/SceneViewArt.h"
 #include "world/editor/SpawnTemplates.h"
@@ -45,9 +44,7 @@ enum class Bindings { Mouse, Touch };
 
 constexpr Vec3 StartEye{18.f, 13.f, -3.f}, StartPivot{0.f, 0.f, 7.5f};
 constexpr float FingerScale = 1.5f;
-constexpr float GridAlpha = 0.22f;
-/// For lines and letters, which the bright sky would swallow in their usual white.
-constexpr Color SkyInk = Color::Hex(0x26384F);
+constexpr Color32 GridColor{40, 70, 110, 70}; ///< Dark, since it is mostly seen against the sky.
 
 void AddEventSystem() {
     SceneObject& object = SceneObject::Create("EventSystem");
@@ -64,7 +61,7 @@ SceneObject& AddEditorRoot(Bindings bindings) {
     // Nothing here could open the editor again, so no key closes it.
     root.AddComponent<VireBaseInput>().OpenEditorKey = KeyCode::None;
     auto& appearance = root.AddComponent<RuntimeHandlesComponent>();
-    appearance.Colors()->GridColor = SkyInk.WithAlpha(GridAlpha);
+    appearance.Colors()->GridColor = GridColor;
     appearance.SetHandleScale(bindings == Bindings::Touch ? FingerScale : 1.f);
     return root;
 }
@@ -104,15 +101,12 @@ RuntimeSceneComponent& AddSceneTools(SceneObject& workspace) {
     tools.CreateChild("Move handle").AddComponent<PositionHandle>().Model = HandleModels::Position();
     tools.CreateChild("Rotate handle").AddComponent<RotationHandle>().Model = HandleModels::Rotation();
     tools.CreateChild("Scale handle").AddComponent<ScaleHandle>().Model = HandleModels::Scale();
-    auto& rectTool = tools.CreateChild("Rect tool").AddComponent<RectTool>();
-    HandleModels::AddLabels(rectTool);
-    rectTool.m_txtSize1->Color = rectTool.m_txtSize2->Color = SkyInk;
+    HandleModels::AddLabels(tools.CreateChild("Rect tool").AddComponent<RectTool>());
     tools.CreateChild("Box selection").AddComponent<BoxSelection>();
     // Just under the islands' tops, where its lines would flicker.
     tools.CreateChild("Grid").AddComponent<SceneGrid>().m_gridOffset = {0.f, -0.15f, 0.f};
     tools.CreateChild("Outline").AddComponent<OutlineManager>();
     scene.m_sceneGizmo = &tools.CreateChild("Orientation gizmo").AddComponent<SceneGizmo>();
-    scene.m_sceneGizmo->SetTextColor(SkyInk);
     return scene;
 }
 

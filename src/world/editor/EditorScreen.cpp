@@ -106,8 +106,8 @@ void AddEditorScreen(Demo::DemoEditor& editor) {
 
 Button& AddProjectionButton(Component& screen) {
     constexpr float belowGizmo = 112.f;
-    Button& button = AddButton(screen, "Projection", {"Persp"}, At(TopRight, {-Inset, -belowGizmo}, {84.f, 40.f}));
-    button.TargetGraphic->Color = Color::Clear;
+    Button& button = AddButton(screen, "Projection", {"Persp", "", ButtonStyle::Glass},
+                               At(TopRight, {-Inset, -belowGizmo}, {84.f, 40.f}));
     button.GetComponentInChildren<Text>()->FontSize = SmallSize;
     return button;
 }
