@@ -2,9 +2,18 @@
 
 #include "world/editor/EditorDemo.h"
 #include "world/editor/EditorResources.h"
+#include "world/game/Game.h"
+#include "world/inventory/Inventory.h"
+#include "world/player/Player.h"
+#include "world/vehicles/Vehicles.h"
 
 void RegisterWorld() {
     RegisterEditor();
 
+    // The game's scenes take the first build indices.
+    RegisterGame();
+    RegisterInventory();
+    RegisterVehicles();
+    RegisterPlayer();
     RegisterEditorDemo();
 }

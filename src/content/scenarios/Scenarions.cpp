@@ -79,8 +79,9 @@ void Scenarions::PlayScenario() {
     IsPlaying = true;
     SuspendSelection();
     StartPlayScenarioRoutine();
-    _mapMainUI->HideTopButtons();
     _windowsService->CloseCurrentWindow();
+    // Only now, since a closing inventory brings the buttons back, and with them editing in mid-play.
+    _mapMainUI->HideTopButtons();
     AM_Analytics::OnScenarioPlay();
 }
 

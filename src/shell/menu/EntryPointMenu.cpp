@@ -1,23 +1,39 @@
 #include "shell/menu/EntryPointMenu.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "shell/config/StaticDataService.h"
 #include "shell/menu/MenuTab.h"
 #include "shell/menu/MenuTabsHandler.h"
+#include "shell/saving/ImageConverter.h"
+#include "shell/saving/PersistentMapDataService.h"
 #include "shell/services/AllServices.h"
 
 using namespace Code::Infrastructure;
+using Code::Logic::PersistentData::IPersistentMapDataService;
+using Code::Services::StaticData::IStaticDataService;
 
 DEFINE_TYPE(EntryPointMenu) { FIELDS(_menuTabsHandler); }
+
+namespace {
+
+MapListing ListMaps(const IStaticDataService& staticData, const IPersistentMapDataService& savedMaps) {
+    MapListing listing{.BuiltIn = staticData.MapsStaticData().Maps};
+    for (const SavedMapData& map : savedMaps.SavedMapsData())
+        listing.Saved.push_back({map.Name.value_or(""), EnumName(map.MapType), map.MapType,
+                                 ImageConverter::TextureStringToSprite(map.PreviewImage.value_or(""))});
+    return listing;
+}
+
+} // namespace
 
 void EntryPointMenu::OnCreate() {
     const auto& services = Code::Services::AllServices::Container();
     auto& sceneLoader = services.Single<SceneLoader>();
     auto& curtain = services.Single<Code::Logic::ILoadingCurtain>();
-    auto& savedMaps = services.Single<Code::Logic::PersistentData::IPersistentMapDataService>();
+    auto& savedMaps = services.Single<IPersistentMapDataService>();
     savedMaps.LoadAllSavedMapsData();
 
     Code::UI::Services::Factory::MenuUIFactory factory(services.Single<AssetManagement::IAssetProvider>(), sceneLoader,
                                                        curtain);
-    _menuTabsHandler->Initialize(
-        {factory, savedMaps, services.Single<Code::Services::StaticData::IStaticDataService>()});
+    _menuTabsHandler->Initialize(factory, ListMaps(services.Single<IStaticDataService>(), savedMaps));
 }

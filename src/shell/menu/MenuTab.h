@@ -1,14 +1,11 @@
 #pragma once
 
-#include "shell/config/StaticDataService.h"
 #include "shell/menu/MenuUIFactory.h"
-#include "shell/saving/PersistentMapDataService.h"
 
-/// What a menu tab fills its list from.
-struct MenuServices {
-    Code::UI::Services::Factory::IMenuUIFactory& UIFactory;
-    const Code::Logic::PersistentData::IPersistentMapDataService& SavedMaps;
-    const Code::Services::StaticData::IStaticDataService& StaticData;
+/// What the tabs fill their lists from. They share it, so that each saved map's picture is decoded only once.
+struct MapListing {
+    std::vector<MapData> BuiltIn;
+    std::vector<MapData> Saved;
 };
 
 /// A list of every built-in and saved map. Tabs differ only in the mode that their maps open in.
@@ -23,7 +20,8 @@ public:
     Ref<Transform> _lastElement; ///< Optional: it is kept behind the map buttons.
 
     MenuTabType TabType() const { return _tabType; }
-    virtual void Initialize(const MenuServices& services, std::function<void()> onCloseButtonClicked);
+    virtual void Initialize(Code::UI::Services::Factory::IMenuUIFactory& factory, const MapListing& maps,
+                            std::function<void()> onCloseButtonClicked);
     void Show();
     void Hide() { Object().SetActive(false); }
 

@@ -6,10 +6,10 @@
 
 DEFINE_TYPE(MenuTabsHandler) { FIELDS(_menuTabs, _menuTabButtons, _homeWindow); }
 
-void MenuTabsHandler::Initialize(const MenuServices& services) {
+void MenuTabsHandler::Initialize(Code::UI::Services::Factory::IMenuUIFactory& factory, const MapListing& maps) {
     for (MenuTabButton* button : _menuTabButtons) button->Initialize(*this);
     for (MenuTab* tab : _menuTabs) {
-        tab->Initialize(services, [self = Ref(this)] { self->CloseTabs(); });
+        tab->Initialize(factory, maps, [self = Ref(this)] { self->CloseTabs(); });
         if (auto* sandbox = dynamic_cast<Code::UI::Menu::SandboxTab*>(tab))
             sandbox->Initialize([self = Ref(this)] { self->OpenTab(MenuTabType::MapEditor); });
     }

@@ -3,9 +3,12 @@
 #include "engine/scene/Component.h"
 #include "shell/config/MapType.h"
 
+namespace Code::UI::Services::Factory {
+class IMenuUIFactory;
+}
 class MenuTab;
 class MenuTabButton;
-struct MenuServices;
+struct MapListing;
 
 /// Shows either the home window or one tab.
 class MenuTabsHandler : public Component {
@@ -16,7 +19,7 @@ public:
     std::vector<Ref<MenuTabButton>> _menuTabButtons;
     Ref<SceneObject> _homeWindow;
 
-    void Initialize(const MenuServices& services);
+    void Initialize(Code::UI::Services::Factory::IMenuUIFactory& factory, const MapListing& maps);
     void OpenTab(MenuTabType type);
     void CloseTabs();
 };

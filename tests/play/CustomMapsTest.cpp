@@ -1,0 +1,198 @@
+#include <nlohmann/json.hpp>
+
+#include "content/objects/InventoryObject.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Png.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "shell/config/CurrentMapData.h"
+#include "shell/saving/Base64.h"
+#include "shell/saving/PersistentMapDataService.h"
+#include "shell/services/AllServices.h"
+#include "support/MapTest.h"
+
+using namespace testing;
+using Code::Logic::PersistentData::IPersistentMapDataService;
+
+namespace {
+
+class CustomMaps : public MapTest {
+protected:
+    static IPersistentMapDataService& Maps() {
+        return Code::Services::AllServices::Container().Single<IPersistentMapDataService>();
+    }
+
+    static void WriteMap(const std::string& name, int pillars) {
+        SavedMapData map{name, MapType::Plane};
+        for (int i = 0; i < pillars; ++i) map.PersistentObjects.push_back({"pillar", {4.f * float(i), 0.f, 40.f}});
+        Files::WriteAtomically(MapFile(name), map.ToJson());
+    }
+    static size_t ObjectsInFile(const std::string& name) {
+        return SavedMapData::FromJson(Files::Read(MapFile(name)))->PersistentObjects.size();
+    }
+
+    void StartSave(std::string name) {
+        Maps().SaveMap(
+            std::move(name), MapType::Plane, "", Placed(), [this] { outcomes.push_back("saved"); },
+            [this] { outcomes.push_back("failed"); });
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(CustomMaps, APlacedRampIsStillThereInEveryModeAfterARelaunch) {
+    OpenMap("Map editor", "Plane");
+    game.Tap("Objects");
+    game.Tap("Turn left");
+    game.Tap("Place");
+    game.Tap("Close inventory");
+    const Vec3 position = Placed().at(0)->Transform()->Position();
+    SaveAs("My jump");
+
+    game.Relaunch();
+    for (const char* mode : {"Sandbox", "Map editor", "Scenarios"}) {
+        OpenMap(mode, "My jump");
+        EXPECT_EQ(Scenes::ActiveName(), "Plane");
+        ASSERT_THAT(PlacedIds(), ElementsAre("ramp"));
+        EXPECT_THAT(Placed()[0]->Transform()->Position(), IsNear(position));
+        EXPECT_THAT(Placed()[0]->Transform()->Rotation(), IsNear(Quat::Euler(0.f, -90.f, 0.f)));
+    }
+    EXPECT_THAT(game.TakeInfoLines(), Contains(HasSubstr(R"(menu_click : {"Sandbox":"UserCustomMap"})")));
+}
+
+TEST_F(CustomMaps, TheFileHasTheDocumentedFormAndShowsTheRealView) {
+    OpenMap("Map editor", "Straight");
+    Spawn("wall", {12.f, 0.f, 0.1f}, Quat::Euler(0.f, -90.f, 0.f))
+        .GetComponent<IPersistentObject>()
+        ->SetProperties({{ObjectPropertyType::ColorType, "Blue"}});
+    const auto screen = Graphics::CaptureScreen();
+    SaveAs("Größe");
+
+    const std::string text = Files::Read(MapFile("Größe"));
+    const std::string preview = nlohmann::json::parse(text)["PreviewImage"];
+    EXPECT_EQ(
+        text,
+        R"({"Name":"Größe","MapType":4,"PreviewImage":")" + preview +
+            R"(","PersistentObjects":[{"Id":"wall","Position":{"X":12.0,"Y":0.0,"Z":0.1},)"
+            R"("Rotation":{"X":0.0,"Y":270.0,"Z":0.0},"Properties":[{"ObjectPropertyType":7,"Value":"Blue"}]}]})");
+
+    const std::vector<uint8_t> png = Base64::Decode(preview).value();
+    constexpr size_t colorTypeOffset = 25;
+    constexpr uint8_t rgb = 2;
+    EXPECT_EQ(png.at(colorTypeOffset), rgb);
+    const auto picture = Png::Decode(png);
+    ASSERT_EQ(std::pair(picture->Width(), picture->Height()), std::pair(512, 256));
+    // The two share their vertical field of view, so equal offsets in screen heights show the same spot.
+    for (const Vec2 offset : {Vec2{0.f, 0.47f}, Vec2{0.03f, -0.3f}, Vec2{0.6f, -0.1f}}) {
+        const auto colorIn = [offset](const Texture2D& image) {
+            const Color color = image
+                                    .GetPixel(image.Width() / 2 + int(offset.x * float(image.Height())),
+                                              int((0.5f + offset.y) * float(image.Height())))
+                                    .ToColor();
+            return Vec3(color.r, color.g, color.b);
+        };
+        EXPECT_THAT(colorIn(*picture), IsNear(colorIn(*screen), 0.15f));
+    }
+    GoToMenu();
+    game.Tap("Map editor");
+    EXPECT_TRUE(game.CanTap("GRÖẞE") || game.CanTap("GRÖßE"));
+}
+
+TEST_F(CustomMaps, ANameNeedsTwoCharactersAndMustStayInTheFolder) {
+    OpenMap("Map editor", "Plane");
+    game.Tap("TopButtons/Save");
+    game.Tap("MapName");
+    game.Type("é");
+    game.RunSeconds(0.4f);
+    EXPECT_FALSE(game.CanTap("SaveMap"));
+    game.Type("a");
+    game.RunFrames();
+    EXPECT_TRUE(game.CanTap("SaveMap"));
+    game.Screenshot("save-panel");
+    game.Tap("SavePanel/Close");
+
+    TrySaveAs("../out");
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(StartsWith("Unable to save data due to: "), "Failed to save map '../out'"));
+    EXPECT_FALSE(std::filesystem::exists(MapFile("../out").lexically_normal()));
+    game.Tap("FailedSavePopup/OK");
+    SaveAs("inside");
+}
+
+TEST_F(CustomMaps, BadFilesCostOnlyThemselves) {
+    const std::pair<const char*, std::string> files[] = {
+        {"by hand", R"({"extra":[1], "persistentOBJECTS":[null, {"id":"cone"}, {"Id":"nothing"},
+                       {"Id":"crate","Position":{"X":1e99}}, {"Id":"barrel","position":{"z":9},"Properties":[null]}],
+                       "maptype":2, "PreviewImage":"not a picture", "name":"by hand"})"},
+        {"empty", ""},
+        {"cut", R"({"Name":"cut","MapType":2,"Persis)"},
+        {"nameless", R"({"MapType":2})"},
+        {"escaping", R"({"Name":"../escaping","MapType":2})"},
+        {"nowhere", R"({"Name":"nowhere","MapType":77})"},
+    };
+    for (const auto& [name, text] : files) Files::WriteAtomically(MapFile(name), text);
+    Files::WriteAtomically(MapFile("leftover") += ".tmp", R"({"Name":"leftover","MapType":2})");
+
+    OpenMap("Map editor", "by hand");
+    EXPECT_THAT(Maps().SavedMapsData(), SizeIs(1));
+    EXPECT_THAT(PlacedIds(), ElementsAre("cone", "barrel"));
+    EXPECT_THAT(game.TakeErrors(),
+                UnorderedElementsAre(StartsWith("Failed to load file " + MapFile("cut").string()),
+                                     HasSubstr("name is missing"), HasSubstr("name is missing"), HasSubstr("'nowhere'"),
+                                     HasSubstr("InventoryObject with id nothing not found"), HasSubstr("'crate'")));
+}
+
+TEST_F(CustomMaps, AMapIsOpenedByItsInnerName) {
+    WriteMap("inner", 2);
+    std::filesystem::rename(MapFile("inner"), MapFile("outer"));
+    OpenMap("Map editor", "inner");
+    EXPECT_THAT(PlacedIds(), IsEmpty());
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre("Cannot load file at " + MapFile("inner").string() + ". File does not exist!"));
+}
+
+TEST_F(CustomMaps, LoadingGoesInBatchesAndEndsWithItsScene) {
+    WriteMap("many", 100);
+    GoToMenu();
+    game.Tap("Map editor");
+    CurrentMapData::CustomMap = true;
+    CurrentMapData::CustomMapName = "many";
+    const auto load = Scenes::Load("Plane");
+    game.Await("the map", [&] { return load->IsDone; });
+    EXPECT_THAT(Placed(), SizeIs(15));
+    game.RunFrames();
+    EXPECT_THAT(Placed(), SizeIs(30));
+
+    game.LoadScene("Menu");
+    game.RunFrames(10);
+    EXPECT_THAT(Scenes::FindAll<InventoryObject>(), IsEmpty());
+}
+
+TEST_F(CustomMaps, ASaveWorksOnTheListOfItsStartLessWhatIsRemoved) {
+    WriteMap("many", 45);
+    OpenMap("Map editor", "many");
+    StartSave("copy");
+    Placed().front().As<InventoryObject>()->Remove();
+    Placed().back().As<InventoryObject>()->Remove();
+    Spawn("cone", {});
+    game.RunFrames();
+    EXPECT_THAT(outcomes, IsEmpty());
+    game.RunFrames();
+    EXPECT_THAT(outcomes, ElementsAre("saved"));
+    EXPECT_EQ(ObjectsInFile("copy"), 43u);
+}
+
+TEST_F(CustomMaps, ASaveThatIsReplacedOrOutlivedByItsSceneLeavesTheOldMapWhole) {
+    WriteMap("many", 45);
+    OpenMap("Map editor", "many");
+    StartSave("replaced");
+    StartSave("many");
+    game.LoadScene("Menu");
+    EXPECT_THAT(outcomes, ElementsAre("failed"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("Failed to save map 'many'"));
+    EXPECT_EQ(ObjectsInFile("many"), 45u);
+    EXPECT_FALSE(std::filesystem::exists(MapFile("replaced")));
+}
+
+} // namespace
