@@ -90,6 +90,8 @@ void InventoryWindow::SelectElementInCurrentTab(int index) {
         return RemoveSpawnedPreviewObject();
     }
     Cell& cell = *cells[size_t(index)];
+    // The list may have been left scrolled away from its first cell.
+    if (index == 0) _itemsParent->SetAnchoredPosition(Vec2::Zero);
     _selectorUI.Select(cell.Id);
     OnSelectedItem(cell.Id, cell);
 }

@@ -49,7 +49,7 @@ void AddChevron(MeshBuilder& model, float z, float halfWidth) {
     }
 }
 
-void BuildRamp(SceneObject& root, Vec3 size) {
+void BuildRamp(SceneObject& root, Vec3 size, Color surface) {
     constexpr float edgeWidth = 0.35f;
     MakePlainBuilding(root, size);
     MeshBuilder model;
@@ -58,7 +58,7 @@ void BuildRamp(SceneObject& root, Vec3 size) {
 
     const float slope = Vec2{size.y, size.z}.Length();
     model.Place(MiddleOf(size), {-std::atan2(size.y, size.z) * Math::RadToDeg, 0.f, 0.f});
-    model.Slot(Painted).Tint(Palette::Asphalt).Patch(Vec3::Up * (PaintLift / 2.f), {size.x - 2.f * edgeWidth, slope});
+    model.Slot(Painted).Tint(surface).Patch(Vec3::Up * (PaintLift / 2.f), {size.x - 2.f * edgeWidth, slope});
     model.Tint(Palette::RoadPaint);
     for (float share : {-0.36f, -0.08f, 0.2f}) AddChevron(model, share * slope, size.x * 0.22f);
     model.Slot(Striped).Tint(Color::White);
@@ -207,18 +207,17 @@ void BuildSpeedBump(SceneObject& root) {
     ModelKit::Show(root, model.Build("Speed bump"));
 }
 
+void BuildSmallRamp(SceneObject& root) { BuildRamp(root, {5.f, 2.f, 9.f}, Palette::Blue); }
+
+void BuildLargeRamp(SceneObject& root) { BuildRamp(root, {8.f, 5.f, 18.f}, Palette::Red); }
+
 } // namespace
 
 InventoryItems BuildingItems() {
+    constexpr float showingTheSlope = 90.f;
     return {
-        {"ramp",
-         [](SceneObject& root) {
-             BuildRamp(root, {5.f, 2.f, 9.f});
-         }},
-        {"large_ramp",
-         [](SceneObject& root) {
-             BuildRamp(root, {8.f, 5.f, 18.f});
-         }},
+        {"ramp", BuildSmallRamp, showingTheSlope},
+        {"large_ramp", BuildLargeRamp, showingTheSlope},
         {"wall", BuildWall},
         {"block", BuildBlock},
         {"platform", BuildPlatform},

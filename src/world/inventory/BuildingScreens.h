@@ -9,7 +9,7 @@ inline constexpr const char* InventoryWindowPath = "UI/Inventory/Window";
 // In both, `parent` covers a canvas.
 /// Hidden until the inventory opens; in the bottom right corner.
 InventoryActionsUI& AddInventoryActions(Component& parent);
-/// At the right edge, below the top buttons.
+/// In the top right corner.
 PropertiesPopup& AddPropertiesPopup(Component& parent);
 
 /// The window, which lies along the top edge, and its cell.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 CellSize{120.f, 140.f};
 constexpr float StripTop = 16.f, StripHeight = CellSize.y + 2.f * Gap + 4.f;
-constexpr float TabWidth = 184.f;
+constexpr float TabWidth = 192.f;
 constexpr float SideButton = (StripHeight - 3.f * Gap) / 2.f; ///< Two of them stand above each other.
 
 SceneObject& Hidden(Component& part) {
@@ -49,8 +49,8 @@ InventoryTabButton& AddTab(Component& column, InventoryObjectType type, const Fa
     tab._button = &button;
     tab._bg = button.GetComponent<Image>();
     tab._icon = button.GetTransform().Find("Icon")->GetComponent<Image>();
-    tab._bgSelectedColor = Lerp(Colors::Surface, Colors::Accent, 0.3f);
-    tab._bgDefaultColor = Colors::Surface;
+    tab._bgSelectedColor = Colors::Surface.Shaded(1.7f);
+    tab._bgDefaultColor = Colors::Surface.WithAlpha(0.55f);
     tab._iconSelectedColor = Colors::Accent;
     tab._iconDefaultColor = Colors::Muted;
     tab.OnDeselected();
@@ -62,7 +62,7 @@ void AddTabsAndCells(InventoryWindow& window, Component& strip) {
     window._itemsAllContainer = &items.Object();
     RectTransform& tabs = AddRect(items, "Tabs", {BottomLeft, TopLeft, Left, {}, {TabWidth, 0.f}});
     MakeColumn(tabs);
-    window._inventoryTabButtons = {&AddTab(tabs, InventoryObjectType::Building, {"Buildings", "foundation"}),
+    window._inventoryTabButtons = {&AddTab(tabs, InventoryObjectType::Building, {"Buildings", "domain"}),
                                    &AddTab(tabs, InventoryObjectType::LimitedItem, {"Items", "category"}),
                                    &AddTab(tabs, InventoryObjectType::Vehicle, {"Vehicles", "directions_car"})};
     ScrollView& cells = AddScrollView(items, "Cells", Fill(TabWidth + Gap, 0.f, 0.f, 4.f), false);
@@ -71,10 +71,16 @@ void AddTabsAndCells(InventoryWindow& window, Component& strip) {
 }
 
 void AddWindowButtons(InventoryWindow& window, Component& strip) {
-    const Vec2 size{SideButton, SideButton};
-    window._closeButton = &AddButton(strip, "Close inventory", {.Icon = "close"}, At(TopRight, {-Gap, -Gap}, size));
-    window._minimizeButton =
-        &AddButton(strip, "Minimize inventory", {.Icon = "expand_less"}, At(BottomRight, {-Gap, Gap}, size));
+    RectTransform& corner = AddRect(strip, "Buttons", At(TopRight, {}, {SideButton + 2.f * Gap, 0.f}));
+    LinearLayout& column = MakeColumn(corner);
+    column.Padding = Padding::All(Gap);
+    column.FitHeight = true;
+    window._panelBackgroundMinimized = &Hidden(AddPanel(corner, "Small background", Fill(), Colors::Glass));
+    window._panelBackgroundMinimized->AddComponent<LayoutElement>().IgnoreLayout = true;
+
+    const Place square = Sized(SideButton, SideButton);
+    window._closeButton = &AddButton(corner, "Close inventory", {.Icon = "close"}, square);
+    window._minimizeButton = &AddButton(corner, "Minimize inventory", {.Icon = "expand_less"}, square);
     window._minimizeButtonIcon = &RectTransform::Of(*window._minimizeButton->GetTransform().Find("Icon"));
 }
 
@@ -98,8 +104,6 @@ void BuildWindow(RectTransform& root) {
     RectTransform& strip = AddRect(content, "Strip", TopStrip(StripHeight, StripTop, Margin));
     window._window = &strip.Object();
     window._panelBackgroundNormal = &AddPanel(strip, "Background", Fill()).Object();
-    const Place behindButtons{BottomRight, TopRight, Right, {}, {SideButton + 2.f * Gap, 0.f}};
-    window._panelBackgroundMinimized = &Hidden(AddPanel(strip, "Small background", behindButtons, Colors::Glass));
     AddTabsAndCells(window, strip);
     AddWindowButtons(window, strip);
     AddMessage(window, content);

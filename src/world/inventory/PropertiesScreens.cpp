@@ -90,7 +90,7 @@ void BuildColorButton(RectTransform& root) {
 
 PropertiesPopup& AddPropertiesPopup(Component& parent) {
     auto& popup = AddRect(parent, "Properties popup").Object().AddComponent<PropertiesPopup>();
-    Image& panel = AddPanel(popup, "Panel", At(TopRight, {-Margin, -Margin - TouchSize - Gap}, {PopupWidth, 0.f}));
+    Image& panel = AddPanel(popup, "Panel", At(TopRight, {-Margin, -Margin}, {PopupWidth, 0.f}));
     LinearLayout& column = MakeColumn(panel);
     column.Padding = Padding::All(PopupPadding);
     column.FitHeight = true;
