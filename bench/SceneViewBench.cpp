@@ -10,10 +10,11 @@
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "support/TestRuntime.h"
+#include "support/GameDriver.h"
 
 namespace {
 
@@ -78,5 +79,20 @@ void BoxSelectionOf2000Objects(benchmark::State& state) {
     state.counters["selected"] = double(editor.Selection().objects().size());
 }
 BENCHMARK(BoxSelectionOf2000Objects)->ArgName("method")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+/// A drawn frame of the demo editor, with and without an outlined selection under its handle.
+void EditorDemoFrame(benchmark::State& state) {
+    GameDriver game;
+    game.LoadScene("EditorDemo");
+    game.RunFrames(3);
+    if (state.range(0)) game.TapAt(Screen::Size() / 2.f - Vec2{0.f, 20.f});
+    Graphics::CaptureScreen();
+    for (auto _ : state) {
+        game.RunFrames();
+        benchmark::DoNotOptimize(Graphics::CaptureScreen());
+    }
+    state.counters["selected"] = double(IOC::Resolve<IVire>()->Selection().objects().size());
+}
+BENCHMARK(EditorDemoFrame)->ArgName("selection")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

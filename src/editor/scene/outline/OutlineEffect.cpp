@@ -6,6 +6,7 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenArea.h"
 
 namespace Quorvex::Gripworks {
 namespace {
@@ -15,6 +16,12 @@ enum OutlinePass { VisibleShapePass, ShapePass, BlurPass, EdgePass, CompositePas
 constexpr const char *ShapesTarget = "_DepthRT", *EdgesTarget = "_idRT", *ScratchTarget = "_TemporaryRT",
                      *BlurredTarget = "_BlurredRT";
 constexpr float IdStep = 0.25f;
+constexpr float FarthestBlurSample = 2.5f; ///< In the shader's steps.
+
+std::optional<Rect> Widened(std::optional<Rect> area, float margin) {
+    if (!area) return area;
+    return Rect::FromMinMax(area->Min() - Vec2::One * margin, area->Max() + Vec2::One * margin);
+}
 
 } // namespace
 
@@ -27,16 +34,33 @@ void OutlineEffect::OnCreate() {
     m_camera = GetComponent<Camera>();
     if (!m_camera) return;
     m_camera->AddCommandBuffer(BufferDrawEvent, m_commandBuffer);
-    m_camera->BeforeRender.Subscribe(this, &OutlineEffect::FollowCameraSize);
+    m_camera->BeforeRender.Subscribe(this, &OutlineEffect::FollowView);
 }
 
 void OutlineEffect::OnDestroy() {
     if (m_camera) m_camera->RemoveCommandBuffer(BufferDrawEvent, m_commandBuffer);
 }
 
-void OutlineEffect::FollowCameraSize() {
-    if (std::exchange(m_prevRect, m_camera->PixelRect()) != m_camera->PixelRect()) RecreateCommandBuffer();
+void OutlineEffect::FollowView() {
+    const Rect view = m_camera->PixelRect();
+    const std::optional<Rect> area = RimArea();
+    const bool changed = view != m_prevRect || area != m_rimArea;
+    m_prevRect = view;
+    m_rimArea = area;
+    if (changed) RecreateCommandBuffer();
 }
+
+// The rim costs four passes over its pixels, so they are kept to where it can be. That needs targets that match the
+// picture pixel for pixel, and shapes that stay within their renderers' bounds.
+std::optional<Rect> OutlineEffect::RimArea() const {
+    if (Downsample > 0 || m_camera->PixelRect().Min() != Vec2::Zero || !m_customObjectRenderers.empty())
+        return std::nullopt;
+    std::vector<Renderer*> renderers(m_objectRenderers.begin(), m_objectRenderers.end());
+    std::erase(renderers, nullptr);
+    return renderers.empty() ? std::nullopt : std::optional(ScreenArea(renderers, *m_camera, BlurReach()));
+}
+
+float OutlineEffect::BlurReach() const { return std::ceil(std::abs(BlurSize) * FarthestBlurSample) + 1.f; }
 
 void OutlineEffect::AddRenderers(const std::vector<Renderer*>& renderers) {
     for (Renderer* renderer : renderers) m_objectRenderers.Add(renderer);
@@ -105,6 +129,7 @@ void OutlineEffect::RecordRim(int width, int height) {
     CommandBuffer& buffer = *m_commandBuffer;
     const PropertyId edges = EdgesTarget, scratch = ScratchTarget, blurred = BlurredTarget;
     buffer.GetTemporaryTarget(edges, width, height);
+    buffer.SetScissor(Widened(m_rimArea, BlurReach()));
     buffer.Blit(PropertyId(ShapesTarget), edges, m_outlineMaterial, EdgePass);
 
     const int halvings = Math::Clamp(Downsample, 0, 8);
@@ -116,7 +141,9 @@ void OutlineEffect::RecordRim(int width, int height) {
     buffer.Blit(scratch, blurred, m_outlineMaterial, BlurPass);
 
     buffer.SetGlobalColor("_OutlineColor", OutlineColor);
+    buffer.SetScissor(m_rimArea);
     buffer.Blit(blurred, {}, m_outlineMaterial, CompositePass);
+    buffer.SetScissor(std::nullopt);
 }
 
 } // namespace Quorvex::Gripworks

@@ -31,7 +31,10 @@ public:
     void OnDestroy() override;
 
 private:
-    void FollowCameraSize();
+    void FollowView();
+    /// Nothing stands for the whole view.
+    std::optional<Rect> RimArea() const;
+    float BlurReach() const;
     void DropTheDead();
     void RecordShapes();
     void RecordRim(int width, int height);
@@ -42,6 +45,7 @@ private:
     std::shared_ptr<Material> m_outlineMaterial;
     Ref<Camera> m_camera;
     Rect m_prevRect;
+    std::optional<Rect> m_rimArea;
 };
 
 } // namespace Quorvex::Gripworks

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ScreenArea.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 namespace {
@@ -19,19 +20,6 @@ std::vector<Renderer*> OutlinedMeshes(const Outline& outline, const Camera& came
                !frustum.Intersects(renderer->Bounds());
     });
     return renderers;
-}
-
-/// The pixels that the renderers may cover, with a margin.
-Rect ScreenArea(const std::vector<Renderer*>& renderers, const Camera& camera, float margin) {
-    Vec2 min = Vec2::One * Math::Infinity, max = -min;
-    for (const Renderer* renderer : renderers)
-        for (Vec3 corner : renderer->Bounds().Corners()) {
-            const Vec3 screen = camera.WorldToScreenPoint(corner);
-            if (screen.z < camera.NearClip) return camera.PixelRect();
-            min = Min(min, screen.XY());
-            max = Max(max, screen.XY());
-        }
-    return Rect::FromMinMax(min - Vec2::One * margin, max + Vec2::One * margin);
 }
 
 } // namespace
