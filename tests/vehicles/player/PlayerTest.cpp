@@ -1,0 +1,131 @@
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
+#include "support/EngineTest.h"
+#include "support/MapTest.h"
+#include "vehicles/camera/CameraController.h"
+#include "vehicles/car/CarController.h"
+#include "vehicles/dashboard/CarStateUI.h"
+#include "vehicles/player/CarControllerInput.h"
+#include "vehicles/player/GameController.h"
+#include "vehicles/wheels/Wheel.h"
+
+using namespace Zelvan;
+
+namespace {
+
+class Player : public MapTest {
+protected:
+    explicit Player(bool mobile = false) : MapTest({.Mobile = mobile}) { OpenMap("Sandbox", "Plane"); }
+
+    static CarController& Car() { return *GameController::Instance()->PlayerCar1; }
+    static CameraController& Rig() { return *Scenes::Find<CameraController>(); }
+    static Transform& Eye() { return Rig().MainCamera->GetTransform(); }
+    static Vec3 EyeFromCar() { return Car().GetTransform().InverseTransformPoint(Eye().Position()); }
+};
+
+class MobilePlayer : public Player {
+protected:
+    MobilePlayer() : Player(true) {}
+};
+
+TEST_F(Player, TheKeysDriveThroughTheGearsAndBackwardsWhileTheDashboardAndCameraFollow) {
+    game.KeyDown(KeyCode::W);
+    game.Await("second gear", [this] { return game.TextOf("Dashboard/Gear") == "2"; });
+    EXPECT_NEAR(std::stof(game.TextOf("Dashboard/Speed")), Car().SpeedInHour(), 4.f);
+
+    // Sixty frames to fifty steps: without interpolation, every sixth frame would stand still.
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = Car().GetTransform().Position();
+        game.RunFrames();
+        EXPECT_NEAR(Distance(before, Car().GetTransform().Position()) / Time::Delta(), Car().CurrentSpeed, 0.5f);
+    }
+    EXPECT_LT(EyeFromCar().z, -4.f);
+
+    game.KeyUp(KeyCode::W);
+    game.KeyDown(KeyCode::S);
+    game.Await("the view to swing round", [] { return EyeFromCar().z > 4.f; });
+    EXPECT_EQ(game.TextOf("Dashboard/Gear"), "R");
+}
+
+TEST_F(Player, ViewsCycleAreRememberedAndAnUnusableOneIsSkipped) {
+    game.PressKey(KeyCode::C);
+    game.PressKey(KeyCode::C);
+    game.RunSeconds(3.f);
+    EXPECT_THAT(Eye().Position(), IsNear(Car().FirstPersonCameraPos->Position(), 0.05f));
+    RestartMap();
+    EXPECT_TRUE(Rig().ActivePreset()->IsFirstPerson);
+
+    Preferences::SetInt("CameraIndex0", 17);
+    RestartMap();
+    EXPECT_EQ(Rig().ActivePresetIndex, 0);
+
+    Car().FirstPersonCameraPos = nullptr;
+    game.PressKey(KeyCode::C);
+    game.PressKey(KeyCode::C);
+    EXPECT_EQ(Rig().ActivePresetIndex, 3);
+
+    // With no usable view at all, the search ends and the camera looks from the middle of the car.
+    for (CameraPreset& preset : Rig().CameraPresets) preset.IsFirstPerson = true;
+    game.PressKey(KeyCode::C);
+    EXPECT_THAT(Rig().TargetPoint(), IsNear(Car().GetTransform().TransformPoint(Car().Bounds.Center), 0.01f));
+}
+
+TEST_F(Player, SceneryPullsTheCameraInEvenAfterAGlideWasCutOffButLooseThingsDoNot) {
+    game.PressKey(KeyCode::C);
+    SceneObject& player = GameController::Instance()->Player1->Object();
+    player.SetActive(false);
+    player.SetActive(true);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.GetTransform().SetPose(Car().GetTransform().TransformPoint({0.f, 0.f, -4.f}), Car().GetTransform().Rotation());
+    wall.AddComponent<BoxCollider>().SetSize({20.f, 20.f, 0.2f});
+    game.RunSeconds(4.f);
+    EXPECT_GT(EyeFromCar().z, -3.9f);
+
+    wall.AddComponent<RigidBody>().SetIsKinematic(true);
+    game.RunFrames(2);
+    EXPECT_LT(EyeFromCar().z, -8.f);
+}
+
+TEST_F(Player, TheHealthPlanFollowsTheCarAndItsEngineIconReturns) {
+    CarStateUI& dashboard = *Scenes::Find<CarStateUI>();
+    while (!Car().Wheels[0]->IsDead()) Car().Wheels[0]->SetDamage(50.f);
+    EXPECT_EQ(dashboard.WheelImages[0]->Color, dashboard.DeadPartColor);
+    EXPECT_EQ(dashboard.WheelImages[1]->Color, dashboard.FullHPPartColor);
+
+    const Ref<DamageableObject> engine = std::exchange(Car().EngineDamageableObject, nullptr);
+    game.PressKey(KeyCode::N);
+    EXPECT_FALSE(game.IsShown("Health/Engine"));
+    Car().EngineDamageableObject = engine;
+    game.PressKey(KeyCode::N);
+    EXPECT_TRUE(game.IsShown("Health/Engine"));
+}
+
+TEST_F(Player, TheTimeScaleStaysInItsRangeShowsWhileItDiffersAndSurvivesARestart) {
+    for (int press = 0; press < 15; ++press) game.PressKey(KeyCode::Equals);
+    EXPECT_EQ(game.TextOf("TimeScale"), "Time scale: 2");
+    for (int press = 0; press < 10; ++press) game.PressKey(KeyCode::Minus);
+    EXPECT_FALSE(game.IsShown("TimeScale"));
+    game.PressKey(KeyCode::Minus);
+    const Ref<CarController> before = &Car();
+    game.PressKey(KeyCode::F3);
+    game.RunFrames(3);
+    EXPECT_FALSE(before);
+    EXPECT_NEAR(Time::Scale(), 0.9f, 1e-4f);
+}
+
+TEST_F(MobilePlayer, TheSecondFingerGoesOnTurningTheCameraWhenTheFirstLifts) {
+    game.PressAt({500.f, 450.f}, 0);
+    game.PressAt({800.f, 450.f}, 1);
+    game.Release(0);
+    game.RunFrames(2);
+    game.MoveTo({830.f, 450.f}, 1);
+    game.RunFrames(20);
+    EXPECT_FLOAT_EQ(Rig().TargetHorizontalRotation, 30.f);
+}
+
+} // namespace
