@@ -136,6 +136,9 @@ TEST_F(GameRoad, APickedVehicleReplacesTheCarAndCanBeDrivenAndRepaired) {
 
     ExpectToDrive();
     game.Tap("Repair");
+    game.Tap("TopButtons/Menu");
+    EXPECT_TRUE(game.IsShown("Hand brake"));
+    game.Screenshot("settings-driving");
     EXPECT_THAT(TakeEvents(), ElementsAre(R"(car_select : {"coupe":"None"})",
                                           fmt::format(R"(repair_click : {{"{}":"None"}})", PlayerCar().VehicleName)));
 }

@@ -41,7 +41,7 @@ std::shared_ptr<Sprite> PreviewOf(const BaseMap& map) {
         return Portraits::Viewpoint{layout.PreviewEye, layout.PreviewTarget};
     };
     const auto [width, height] = ConstantValues::MAP_PREVIEW_SIZE;
-    return Portraits::OfLandscape(build, ConstantValues::MENU_SCENE, width, height);
+    return Portraits::OfLandscape(build, width, height);
 }
 
 std::shared_ptr<Asset> MapsRecord() {

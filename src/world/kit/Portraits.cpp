@@ -14,6 +14,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Subsystem.h"
 #include "engine/scene/Transform.h"
+#include "shell/config/ConstantValues.h"
+#include "world/World.h"
 #include "world/maps/MapGrounds.h"
 
 namespace Portraits {
@@ -116,7 +118,6 @@ public:
     };
     struct Landscape {
         std::function<Viewpoint(SceneObject&)> Build;
-        std::string Scene;
         std::shared_ptr<Texture2D> Picture;
     };
 
@@ -126,15 +127,26 @@ public:
     std::deque<Landscape> Landscapes;
 
 private:
+    // The menu shows only landscapes and the other scenes only models, so neither waits for the other's pictures.
     void TakePictures() {
-        if (!Landscapes.empty() && Landscapes.front().Scene == Scenes::ActiveName()) {
-            const Landscape landscape = std::move(Landscapes.front());
-            Landscapes.pop_front();
-            return ShootLandscape(landscape.Build, *landscape.Picture);
-        }
+        if (Scenes::ActiveName() == ConstantValues::MENU_SCENE) TakeNextLandscape();
+        else if (Scenes::ActiveName() != FirstSceneName) TakeModels();
+    }
+
+    void TakeNextLandscape() {
+        // The menu's first frame is not kept waiting.
+        if (!std::exchange(_menuWasDrawn, true) || Landscapes.empty()) return;
+        const Landscape landscape = std::move(Landscapes.front());
+        Landscapes.pop_front();
+        ShootLandscape(landscape.Build, *landscape.Picture);
+    }
+
+    void TakeModels() {
         for (const Model& model : std::exchange(Models, {}))
             if (model.Original) ShootModel(*model.Original, model.Turn, *model.Picture);
     }
+
+    bool _menuWasDrawn = false;
 };
 
 std::shared_ptr<Texture2D> BlankPicture(int width, int height) {
@@ -151,10 +163,9 @@ std::shared_ptr<Sprite> OfTemplate(const SceneObject& original, int width, int h
     return std::make_shared<Sprite>(picture);
 }
 
-std::shared_ptr<Sprite> OfLandscape(std::function<Viewpoint(SceneObject&)> build, std::string_view duringScene,
-                                    int width, int height) {
+std::shared_ptr<Sprite> OfLandscape(std::function<Viewpoint(SceneObject&)> build, int width, int height) {
     const auto picture = BlankPicture(width, height);
-    Subsystem::Get<PortraitQueue>().Landscapes.push_back({std::move(build), std::string(duringScene), picture});
+    Subsystem::Get<PortraitQueue>().Landscapes.push_back({std::move(build), picture});
     return std::make_shared<Sprite>(picture);
 }
 

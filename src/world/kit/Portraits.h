@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include "engine/math/Vector.h"
 
@@ -20,10 +19,9 @@ std::shared_ptr<Sprite> OfTemplate(const SceneObject& original, int width = 192,
 struct Viewpoint {
     Vec3 Eye, Target;
 };
-/// A landscape under the sky. `build` fills a root that lives for one picture, and says where to look. It waits until
-/// the scene of that name is active.
-std::shared_ptr<Sprite> OfLandscape(std::function<Viewpoint(SceneObject& root)> build, std::string_view duringScene,
-                                    int width, int height);
+/// A landscape under the sky. `build` fills a root that lives for one picture, and says where to look. It is taken
+/// while the menu is up.
+std::shared_ptr<Sprite> OfLandscape(std::function<Viewpoint(SceneObject& root)> build, int width, int height);
 
 /// A copy of the template's visible meshes, with no behaviour and no colliders.
 SceneObject& CopyModel(const SceneObject& original, SceneObject& parent);

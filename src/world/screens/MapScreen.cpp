@@ -2,7 +2,9 @@
 
 #include "content/inventory/InventoryActionsUI.h"
 #include "content/scenarios/ScenarioPlayPanel.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/InputField.h"
+#include "shell/config/CurrentMapData.h"
 #include "shell/screen/ButtonTutorial.h"
 #include "shell/screen/ConfirmationPopup.h"
 #include "shell/screen/MapMainUI.h"
@@ -26,6 +28,19 @@ namespace {
 constexpr Vec2 TopButtonSize{84.f, 76.f};
 constexpr Vec2 MessageSize{560.f, 300.f};
 constexpr int LongestMapName = 40;
+
+constexpr std::pair<const char*, const char*> DrivingKeys[] = {
+    {"Drive and steer", "W A S D or arrows"},
+    {"Hand brake", "Space"},
+    {"Boost", "Left Alt"},
+    {"Back on the wheels", "R"},
+    {"Repair the car", "F2"},
+    {"Change the view", "C"},
+    {"Lights", "L"},
+    {"Couple a trailer", "T"},
+};
+constexpr float KeyRowHeight = 30.f;
+constexpr float KeyListHeight = std::size(DrivingKeys) * KeyRowHeight + 2.f * Gap;
 
 template <class T> T& AddLayer(Component& screen, std::string name) {
     return AddRect(screen, std::move(name)).Object().AddComponent<T>();
@@ -98,11 +113,28 @@ ConfirmationPopup& AddRestartPopup(Component& screen) {
     return popup;
 }
 
+void AddKeyList(Component& panel) {
+    Image& list =
+        AddPanel(panel, "Keys", TopStrip(KeyListHeight, Dialog::TitleHeight, Margin), Colors::Well, ControlRadius);
+    float offset = Gap;
+    for (const auto& [action, keys] : DrivingKeys) {
+        const Place row = TopStrip(KeyRowHeight, offset, Margin);
+        AddLabel(list, "Action", action, row,
+                 {.Size = SmallSize, .Align = Alignment::MiddleLeft, .Color = Colors::Muted});
+        AddLabel(list, "Key", keys, row, {.Size = SmallSize, .Align = Alignment::MiddleRight, .Bold = true});
+        offset += KeyRowHeight;
+    }
+}
+
 SettingsPanel& AddSettingsPanel(Component& screen) {
     auto& settings = AddLayer<SettingsPanel>(screen, "SettingsPanel");
     RectTransform& content = AddRect(settings, "Content");
     settings._content = &content.Object();
-    const Dialog dialog = Dialog::Add(content, "Menu", {440.f, Dialog::TitleHeight + 2.f * TouchSize + Gap + Margin});
+    const bool listsKeys = !Application::IsMobile() && CurrentMapData::MapModeType == MapModeType::Sandbox;
+    const float height =
+        Dialog::TitleHeight + (listsKeys ? KeyListHeight + Margin : 0.f) + 2.f * TouchSize + Gap + Margin;
+    const Dialog dialog = Dialog::Add(content, "Menu", {480.f, height});
+    if (listsKeys) AddKeyList(dialog.Panel);
     settings._closeButton = &dialog.Close;
     settings._restartButton = &AddButton(dialog.Panel, "RestartMap", {"Restart map", "replay"},
                                          BottomStrip(TouchSize, Margin + TouchSize + Gap, Margin));

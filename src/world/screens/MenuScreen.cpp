@@ -31,7 +31,7 @@ constexpr float HomeWidth = 536.f;
 constexpr Vec2 ModeButtonSize{440.f, 112.f};
 constexpr float HeaderHeight = 132.f;
 constexpr float CardPadding = 8.f, CardGap = 16.f;
-constexpr Vec2 PreviewSize{360.f, 180.f};
+constexpr Vec2 PreviewSize{352.f, 176.f};
 constexpr Vec2 CardSize{PreviewSize.x + 2.f * CardPadding, PreviewSize.y + 72.f};
 
 Button& MakeCard(Component& target, Color color = Colors::Surface) {
