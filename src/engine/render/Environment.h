@@ -6,8 +6,8 @@
 struct EnvironmentSettings {
     Color Zenith = Color::Hex(0x3A7FD9);
     Color Horizon = Color::Hex(0xCFE2F0); ///< Also the colour of the fog.
-    Color AmbientSky = Color::Hex(0xA3B4D0);
-    Color AmbientGround = Color::Hex(0x8C867C);
+    Color AmbientSky = Color::Hex(0xA6B6D2);
+    Color AmbientGround = Color::Hex(0xA39C90);
     bool Fog = false;
     float FogStart = 80.f; ///< Metres.
     float FogEnd = 900.f;
