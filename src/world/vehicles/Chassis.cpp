@@ -17,8 +17,8 @@ constexpr float SagShare = 0.45f; ///< Of the travel, at rest.
 constexpr float DampingRatio = 0.45f;
 constexpr float SlidingGripShare = 0.78f;
 /// Brake torque as a multiple of what locks a wheel at rest. Braking loads the front; the hand brake must lock.
-constexpr float FootBrakeShare = 1.2f, HandBrakeShare = 1.7f;
-constexpr float WheelHealth = 27.f, EngineHealth = 50.f;
+constexpr float FootBrakeShare = 1.2f, HandBrakeShare = 1.25f;
+constexpr float WheelHealth = 165.f, EngineHealth = 330.f;
 constexpr PhysicsMaterial SheetMetal{0.25f, 0.1f};
 constexpr int TyreSides = 16;
 
@@ -80,9 +80,11 @@ void AddBody(VehicleController& vehicle, float mass, Vec3 centerOfMass, float dr
     vehicle.COM = &AddMarker(root, "Centre of mass", centerOfMass);
 
     auto& damage = root.AddComponent<VehicleDamageController>();
-    damage.MaxDeformRadiusInMaxMag = 1.15f;
-    damage.DamageDistanceCurve = Curve::Linear({{0.f, 1.6f}, {0.15f, 1.2f}, {0.5f, 0.55f}, {1.f, 0.f}});
-    damage.NoiseSize = 4;
+    damage.MaxDeformRadiusInMaxMag = 1.2f;
+    damage.DamageDistanceCurve = Curve::Linear({{0.f, 3.5f}, {0.15f, 3.1f}, {0.5f, 1.6f}, {1.f, 0.f}});
+    damage.NoiseSize = 3;
+    // Dents add up per contact, and how many contacts a hit has is chance. With one, the speed alone decides.
+    damage.MaxContactPoints = 1;
 }
 
 void AddHull(SceneObject& root, std::string name, std::vector<Vec3> points) {
@@ -194,7 +196,7 @@ SteerConfig Steering() {
     steer.DriftResistanceCurve = Curve::Linear({{-1.f, 0.f}, {0.f, 2.f}, {2.f, 5.f}});
     steer.HelpDriftIntensity = 0.7f;
     steer.DriftLimitAngle = 60.f;
-    steer.ABS = 1.f;
+    steer.ABS = 1.7f;
     steer.TCS = 1.6f;
     return steer;
 }

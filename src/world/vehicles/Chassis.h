@@ -30,8 +30,8 @@ struct AxleSetup {
     float Load = 600.f;  ///< What the axle carries at rest, kg. Springs, dampers and brakes follow from it.
     float Travel = 0.2f; ///< Metres.
     float Grip = 1.15f;  ///< The tyre's best friction on asphalt.
-    float AntiRoll = 0.8f;
-    float RollCenter = 0.2f; ///< The height at which the tyres push the body; lower rolls more.
+    float AntiRoll = 0.35f;
+    float RollCenter = 0.1f; ///< The height at which the tyres push the body; lower rolls more.
     bool Steers = false, Driven = false, HandBrake = false;
 };
 

@@ -15,7 +15,7 @@ using namespace Zelvan;
 
 namespace {
 
-constexpr float WindowHealth = 30.f, LampHealth = 20.f;
+constexpr float WindowHealth = 32.f, LampHealth = 22.f;
 constexpr float HardCrashSpeed = 6.f; ///< m/s into the obstacle.
 
 struct LampStyle {

@@ -43,8 +43,13 @@ std::vector<Vec3> EndHull(const CarSurface& surface, float from, float archEdge,
     std::vector<Vec3> points;
     for (float z : {from, archEdge})
         for (int row : {WellFoot, MiddleSide, WindowSill}) points.push_back(surface.Point(z, row));
-    for (int row : {Sill, MiddleSide, WindowSill})
-        for (int column : {0, 3}) points.push_back(surface.EndPoint(end, row, column));
+    // Upright where the skin is raked, so that a wall meets it at the height of the centre of mass too.
+    for (int column : {0, 3}) {
+        const Vec3 bumper = surface.EndPoint(end, MiddleSide, column);
+        points.push_back(surface.EndPoint(end, Sill, column));
+        points.push_back(bumper);
+        points.push_back(surface.EndPoint(end, WindowSill, column).WithZ(bumper.z));
+    }
     return Mirrored(points);
 }
 

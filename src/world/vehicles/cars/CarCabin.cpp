@@ -9,7 +9,7 @@ using namespace Zelvan;
 
 namespace {
 
-constexpr Color Fascia = Color::Hex(0x2E3036), Upholstery = Color::Hex(0x6E6258);
+constexpr Color Fascia = Color::Hex(0x4B4E57), Upholstery = Color::Hex(0x6E6258);
 constexpr float DialRadius = 0.062f, DialSpacing = 0.075f;
 constexpr float NeedleSweep = 125.f; ///< Degrees to either side of upright.
 constexpr int DialMarks = 9;
@@ -21,6 +21,7 @@ std::shared_ptr<Mesh> Furniture(const CarShape& shape, Vec3 eye, float fasciaZ) 
     MeshBuilder mesh;
     mesh.Tint(Fascia).BevelBox({0.f, belt - 0.13f, fascia.Middle()}, {width, 0.3f, fascia.Length()}, 0.04f);
     mesh.Box({0.f, (shape.Floor + belt) / 2.f, fascia.Front - 0.1f}, {width * 0.6f, belt - shape.Floor - 0.1f, 0.1f});
+    mesh.Box({0.f, belt + 0.02f, fascia.Front - 0.06f}, {width * 0.85f, 0.09f, 0.06f});
     mesh.Tint(Upholstery);
     for (float x : {eye.x, -eye.x}) {
         mesh.Box({x, cushion, eye.z + 0.15f}, {0.5f, 0.16f, 0.55f});
@@ -54,8 +55,8 @@ SceneObject& AddGauges(SceneObject& parent, Vec3 position) {
     gauges.MaxSpeed = 70.f;
     gauges.MinRPMAngle = gauges.MinSpeedAngle = NeedleSweep;
     gauges.MaxRPMAngle = gauges.MaxSpeedAngle = -NeedleSweep;
-    gauges.Health = 15.f;
-    ModelKit::Show(cluster, faces.Build("Gauges"), {Materials::Unlit()});
+    gauges.Health = 110.f;
+    ModelKit::Show(cluster, faces.Build("Gauges"));
     return cluster;
 }
 
@@ -76,7 +77,7 @@ Transform& AddSteeringWheel(SceneObject& parent, Vec3 position) {
 void AddCabin(CarController& car, const CarShape& shape) {
     SceneObject& root = car.Object();
     const float belt = shape.Belt.Evaluate(shape.Cabin.Front);
-    const Vec3 eye{-shape.Width * 0.2f, Math::Min(shape.Roof - 0.13f, belt + 0.42f), shape.Door.Rear + 0.14f};
+    const Vec3 eye{-shape.Width * 0.2f, Math::Min(shape.Roof - 0.13f, belt + 0.36f), shape.Door.Rear + 0.14f};
     const float fasciaZ = eye.z + 0.75f;
     car.FirstPersonCameraPos = &Chassis::AddMarker(root, "Driver's eyes", eye);
     ModelKit::AddPart(root, "Furniture", Furniture(shape, eye, fasciaZ)).GetComponent<Renderer>()->CastShadows = false;
@@ -85,8 +86,8 @@ void AddCabin(CarController& car, const CarShape& shape) {
     SceneObject& controls = root.CreateChild("Controls");
     root.GetComponent<VehicleDamageController>()->IgnoreFindInChildsMeshesAndColliders.push_back(
         &controls.GetTransform());
-    AddGauges(controls, {eye.x, belt + 0.01f, fasciaZ - 0.02f});
-    car.SteerWheel = &AddSteeringWheel(controls, {eye.x, belt - 0.04f, fasciaZ - 0.18f});
+    AddGauges(controls, {eye.x, eye.y - 0.29f, fasciaZ - 0.02f});
+    car.SteerWheel = &AddSteeringWheel(controls, {eye.x, eye.y - 0.3f, fasciaZ - 0.18f});
     car.SteerWheelMaxAngle = 200.f;
     for (Renderer* renderer : controls.GetComponentsInChildren<Renderer>(Inactive::Include)) {
         renderer->CastShadows = false;

@@ -7,7 +7,7 @@ namespace {
 constexpr Color Plastic = Color::Hex(0x34373D);
 
 Zelvan::EngineConfig TurboSix() {
-    Zelvan::EngineConfig engine = Chassis::Engine(370.f, 7600.f);
+    Zelvan::EngineConfig engine = Chassis::Engine(400.f, 7600.f);
     engine.EnableTurbo = engine.EnableBoost = true;
     engine.TurboAdditionalTorque = 0.3f;
     engine.BoostAmount = 20.f;
@@ -21,7 +21,14 @@ Zelvan::SteerConfig DriftSteering() {
     steer.MaxSteerAngle = 38.f;
     steer.HelpDriftIntensity = 0.8f;
     steer.DriftLimitAngle = 70.f;
-    steer.TCS = 0.8f;
+    steer.TCS = 0.4f;
+    return steer;
+}
+
+/// A steady bend stays just short of lifting the inner wheels; the hand brake does not.
+Zelvan::SteerConfig CautiousSteering() {
+    Zelvan::SteerConfig steer = Chassis::Steering();
+    steer.SteerLimitCurve = Curve::Smooth({{3.f, 1.f}, {10.f, 0.38f}, {14.f, 0.26f}, {20.f, 0.19f}, {32.f, 0.13f}});
     return steer;
 }
 
@@ -48,7 +55,7 @@ CarDesign Hatchback() {
                      .Wheels = {0.315f, 0.21f}},
             .Tuning = {.Mass = 1080.f,
                        .CenterOfMass = {0.f, 0.46f, 0.2f},
-                       .Drag = 0.035f,
+                       .Drag = 0.028f,
                        .Drive = Drive::Front,
                        .Axles = {.Travel = 0.2f, .Grip = 1.15f},
                        .RearGrip = 1.3f,
@@ -83,7 +90,7 @@ CarDesign Coupe() {
                    .Drag = 0.033f,
                    .Drive = Drive::Rear,
                    .Axles = {.Travel = 0.15f, .Grip = 1.25f},
-                   .RearGrip = 1.42f,
+                   .RearGrip = 1.3f,
                    .Voice = EngineVoice::TurboSix,
                    .Engine = TurboSix(),
                    .Gearbox = {.ChangeUpGearTime = 0.18f,
@@ -118,7 +125,7 @@ CarDesign Pickup() {
             .CenterOfMass = {0.f, 0.62f, 0.15f},
             .Drag = 0.045f,
             .Drive = Drive::All,
-            .Axles = {.Travel = 0.36f, .Grip = 1.1f, .AntiRoll = 1.1f, .RollCenter = 0.3f},
+            .Axles = {.Travel = 0.36f, .Grip = 1.1f, .AntiRoll = 0.7f, .RollCenter = 0.18f},
             .RearGrip = 1.22f,
             .Voice = EngineVoice::BigEight,
             .Engine = Chassis::Engine(440.f, 5800.f),
@@ -142,16 +149,17 @@ CarDesign Van() {
                      .Stripe = Color::Clear,
                      .SideStripe = Color::Hex(0x1F4E8C),
                      .Wheels = {0.355f, 0.23f, 0.6f, 8}},
-            .Tuning = {.Mass = 2300.f,
-                       .CenterOfMass = {0.f, 0.88f, 0.05f},
-                       .Drag = 0.04f,
-                       .Drive = Drive::Rear,
-                       .Axles = {.Travel = 0.22f, .Grip = 1.f, .AntiRoll = 1.2f, .RollCenter = 0.14f},
-                       .RearGrip = 1.15f,
-                       .Voice = EngineVoice::Diesel,
-                       .Engine = Chassis::Engine(360.f, 4800.f),
-                       .Gearbox = {
-                           .GearsRatio = {3.8f, 2.3f, 1.5f, 1.08f, 0.82f}, .MainRatio = 3.9f, .ReversGearRatio = 4.f}}};
+            .Tuning = {
+                .Mass = 2300.f,
+                .CenterOfMass = {0.f, 0.98f, 0.05f},
+                .Drag = 0.04f,
+                .Drive = Drive::Rear,
+                .Axles = {.Travel = 0.22f, .Grip = 1.15f, .AntiRoll = 0.6f, .RollCenter = 0.f},
+                .RearGrip = 1.3f,
+                .Voice = EngineVoice::Diesel,
+                .Engine = Chassis::Engine(360.f, 4800.f),
+                .Gearbox = {.GearsRatio = {3.8f, 2.3f, 1.5f, 1.08f, 0.82f}, .MainRatio = 3.9f, .ReversGearRatio = 4.f},
+                .Steer = CautiousSteering()}};
 }
 
 } // namespace CarDesigns

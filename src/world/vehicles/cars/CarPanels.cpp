@@ -33,17 +33,24 @@ PartJoint SprungHinge(Vec3 anchor, Vec3 axis, float ajar, float wideOpen, int wi
             .bounciness = 0.3f,
             .useSpring = true,
             .springTargetPosition = ajar,
-            .springForce = 90.f,
-            .springDamper = 4.f,
+            .springForce = 250.f,
+            .springDamper = 12.f,
             .UseDetachSpeed = windDirection != 0,
             .springTargetPositionMaxSpeed = ajar * 1.2f,
-            .springForceMaxSpeed = 300.f,
+            .springForceMaxSpeed = 500.f,
             .maxDetachSpeed = 22.f,
             .carDirection = windDirection,
             .DetachTime = 1.5f};
 }
 
-/// A bumper sags from whichever end still holds.
+/// The same hinge, so weakened that it lets go as soon as the car moves at all.
+PartJoint Sheared(PartJoint hinge) {
+    hinge.maxDetachSpeed = 0.2f;
+    hinge.DetachTime = 0.1f;
+    return hinge;
+}
+
+/// A bumper sags from whichever end still holds, or drops off.
 std::vector<PartJoint> BumperMounts(Vec3 reach) {
     std::vector<PartJoint> mounts;
     for (float side : {-1.f, 1.f})
@@ -56,6 +63,7 @@ std::vector<PartJoint> BumperMounts(Vec3 reach) {
                           .UseDetachSpeed = true,
                           .maxDetachSpeed = 12.f,
                           .DetachTime = 1.f});
+    mounts.push_back(Sheared(mounts.front()));
     return mounts;
 }
 
@@ -63,10 +71,14 @@ std::vector<PartJoint> BumperMounts(Vec3 reach) {
 void Hinge(Zelvan::DetachableObject& panel, CarSkin::Key key, Vec3 reach, bool hasTailgate) {
     const float side = float(key.second);
     panel.Mass = PanelMass;
-    panel.LooseForce = 60.f;
+    panel.LooseForce = 48.f;
     panel.BreakForce = 4000.f;
     switch (key.first) {
-    case CarPart::Bonnet: panel.Joints = {SprungHinge({0.f, reach.y, -reach.z}, Vec3::Left, 38.f, 80.f, 1)}; break;
+    case CarPart::Bonnet:
+        panel.Joints = {SprungHinge({0.f, reach.y, -reach.z}, Vec3::Left, 38.f, 80.f, 1)};
+        panel.Joints.push_back(Sheared(panel.Joints.front()));
+        panel.LooseForce = 85.f;
+        break;
     case CarPart::BootLid:
         panel.Joints = {hasTailgate ? SprungHinge({0.f, -reach.y, 0.f}, Vec3::Left, 80.f, 95.f, 0)
                                     : SprungHinge({0.f, reach.y, reach.z}, Vec3::Right, 55.f, 90.f, 0)};
@@ -78,7 +90,7 @@ void Hinge(Zelvan::DetachableObject& panel, CarSkin::Key key, Vec3 reach, bool h
     default:
         panel.Joints = BumperMounts(reach);
         panel.DamageCheckPoints = {Vec3::Left * (reach.x / 2.f), Vec3::Right * (reach.x / 2.f)};
-        panel.LooseForce = 110.f;
+        panel.LooseForce = 80.f;
         panel.BreakForce = 900.f;
     }
 }

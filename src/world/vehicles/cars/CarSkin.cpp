@@ -6,7 +6,7 @@ using enum CarSurface::Row;
 
 namespace {
 
-constexpr Color Trim = Color::Hex(0x24262A), Underside = Color::Hex(0x1B1C1F), Lining = Color::Hex(0x50535A);
+constexpr Color Trim = Color::Hex(0x24262A), Underside = Color::Hex(0x1B1C1F), Lining = Color::Hex(0x8A8C90);
 constexpr float SideLampLength = 0.2f;
 constexpr int Sides[] = {-1, 1};
 
@@ -55,7 +55,7 @@ void CarSkin::SkinLength() {
                                   : row < Rail     ? FinishOfWindowBand(z, row)
                                                    : FinishOfTop(z, row);
             // The inside shows in the cabin, on a panel that hangs loose, and through the hole that one leaves.
-            const bool lined = finish.Part != CarPart::Shell || row < Sill || row >= UpperSide || _shape.Cabin.Holds(z);
+            const bool lined = finish.Part != CarPart::Shell || row < Sill || row >= Shoulder || _shape.Cabin.Holds(z);
             AddCell(finish,
                     {_surface.Point(rear, row), _surface.Point(rear, row + 1), _surface.Point(front, row + 1),
                      _surface.Point(front, row)},

@@ -1,0 +1,171 @@
+#include "engine/physics/Collision.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/render/Renderer.h"
+#include "support/CarTest.h"
+#include "vehicles/damage/DetachableObject.h"
+#include "vehicles/damage/GlassDO.h"
+#include "vehicles/damage/VehicleDamageController.h"
+#include "vehicles/wheels/Wheel.h"
+
+using namespace testing;
+using namespace Zelvan;
+
+namespace {
+
+/// Only the car's right front corner meets the wall.
+constexpr float CornerHit = 5.45f;
+
+class Crashes : public CarTest {
+protected:
+    VehicleDamageController& Damage() const { return *Car->GetComponent<VehicleDamageController>(); }
+
+    void TakeAndListParts(std::string_view id) {
+        Take(id);
+        panels = Car->GetComponentsInChildren<DetachableObject>();
+        parts = Car->GetComponentsInChildren<DamageableObject>();
+        mass = Car->RB->Mass();
+    }
+    long LoosePanels() const { return std::ranges::count_if(panels, &DetachableObject::IsLoose); }
+    long DeadParts() const { return std::ranges::count_if(parts, &DamageableObject::IsDead); }
+
+    void ExpectAsNew() {
+        EXPECT_EQ(DeepestDent(), 0.f);
+        EXPECT_EQ(LoosePanels(), 0);
+        for (const DamageableObject* part : parts) EXPECT_EQ(part->Health, part->InitHealth) << part->DebugName();
+        for (const DetachableObject* panel : panels) EXPECT_EQ(panel->GetTransform().Parent(), &Car->GetTransform());
+        EXPECT_THAT(Car->GetComponentsInChildren<RigidBody>(), SizeIs(1));
+        EXPECT_EQ(Car->RB->Mass(), mass);
+        EXPECT_FALSE(Car->RB->IsKinematic());
+        for (const Wheel* wheel : Car->Wheels) {
+            EXPECT_EQ(wheel->WheelView->Parent(), &wheel->GetTransform());
+            EXPECT_EQ(wheel->GetTransform().LocalPosition(), wheel->LocalPositionOnAwake);
+        }
+    }
+
+    std::vector<DetachableObject*> panels;
+    std::vector<DamageableObject*> parts;
+    float mass = 0.f;
+};
+
+class EveryCarCrashes : public Crashes, public WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Cars, EveryCarCrashes, Values("hatchback", "coupe", "pickup", "van"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(EveryCarCrashes, TheDamageGrowsWithTheSpeed) {
+    TakeAndListParts(GetParam());
+    HitWallAt(10.f);
+    EXPECT_LT(DeepestDent(), 0.07f);
+    EXPECT_EQ(LoosePanels() + DeadParts(), 0);
+
+    TakeAndListParts(GetParam());
+    HitWallAt(50.f);
+    EXPECT_THAT(DeepestDent(), AllOf(Gt(0.2f), Lt(0.6f)));
+    EXPECT_FALSE(PartNamed<GlassDO>("Windscreen").IsDead());
+
+    TakeAndListParts(GetParam());
+    HitWallAt(120.f);
+    EXPECT_THAT(DeepestDent(), AllOf(Gt(0.7f), Lt(1.5f)));
+    EXPECT_GE(LoosePanels(), 2);
+    EXPECT_FALSE(PartNamed<Renderer>("Windscreen").Enabled());
+    EXPECT_LT(Speed(), 10.f);
+    EXPECT_NEAR(Position().y, 0.f, 0.25f);
+}
+
+TEST_F(Crashes, ACornerHitTakesAWheelOffAndEitherRepairGivesEverythingBack) {
+    for (bool smooth : {false, true}) {
+        TakeAndListParts("hatchback");
+        HitWallAt(120.f, CornerHit);
+        const Wheel& wheel = PartNamed<Wheel>("Right wheel");
+        ASSERT_TRUE(wheel.IsDead());
+        EXPECT_EQ(wheel.WheelView->Parent(), nullptr);
+        RunUntil([&] { return Speed() < 1.f; });
+
+        Car->RestoreVehicle(smooth);
+        RunSeconds(3.f);
+        ExpectAsNew();
+        EXPECT_LT(AccelerateTo(50.f), 5.f);
+    }
+}
+
+TEST_F(Crashes, AnInstantRepairThatCancelsASmoothOneLetsGoOfTheBody) {
+    TakeAndListParts("hatchback");
+    HitWallAt(120.f);
+    Car->RestoreVehicle(true);
+    RunSeconds(0.1f);
+    ASSERT_TRUE(Car->RB->IsKinematic());
+    Car->RestoreVehicle(false);
+    ExpectAsNew();
+}
+
+TEST_F(Crashes, ARepairCopesWithAnUnstartedCarAndWithPartsThatAreGone) {
+    PutCar("hatchback");
+    Car->RestoreVehicle(false);
+    EXPECT_EQ(Car->RB->Mass(), 1080.f);
+
+    for (const char* part : {"Bonnet", "Windscreen"}) DestroyImmediate(&Car->GetTransform().Find(part)->Object());
+    RunSeconds(1.f);
+    HitWallAt(80.f);
+    Car->RestoreVehicle(true);
+    RunSeconds(3.f);
+    EXPECT_EQ(DeepestDent(), 0.f);
+}
+
+TEST_F(Crashes, ALooseBonnetSpringsUpAndTheWindTearsItOff) {
+    Take("hatchback");
+    auto& bonnet = PartNamed<DetachableObject>("Bonnet");
+    bonnet.Joints.resize(1);
+    bonnet.SetDamageForce(bonnet.LooseForce * 0.6f);
+    EXPECT_FALSE(bonnet.IsLoose);
+    bonnet.SetDamageForce(bonnet.LooseForce * 0.6f);
+    RunSeconds(1.f);
+    EXPECT_GT(bonnet.GetTransform().Forward().y, 0.3f);
+
+    AccelerateTo(70.f);
+    EXPECT_FALSE(bonnet.IsDetached);
+    AccelerateTo(100.f);
+    EXPECT_TRUE(bonnet.IsDetached);
+}
+
+TEST_F(Crashes, ContactsBecomeRecordsByStrengthMassAndRoomInTheQueue) {
+    Take("hatchback");
+    RigidBody& other = SceneObject::Create("Crate").AddComponent<RigidBody>();
+    Collision scrape{.Body = &other, .RelativeVelocity = Vec3::Back * 0.3f};
+    scrape.Contacts.assign(4, {{0.f, 0.5f, 2.f}, Vec3::Back});
+    Damage().MaxContactPoints = 3;
+    auto& queue = Damage().DamageQueue;
+    Damage().OnCollision(scrape, true);
+    EXPECT_THAT(queue, IsEmpty());
+
+    scrape.RelativeVelocity = Vec3::Back * 5.f;
+    for (auto [massShare, factor] : {std::pair{0.09f, 0.3f}, {0.11f, 1.f}}) {
+        other.SetMass(Car->RB->Mass() * massShare);
+        Damage().OnCollision(scrape, true);
+        EXPECT_NEAR(queue.back().MassFactor, factor, 1e-4f);
+    }
+    EXPECT_THAT(queue, SizeIs(6));
+    Damage().ChecDamageQueue();
+    EXPECT_THAT(queue, SizeIs(3));
+
+    queue.resize(200);
+    Damage().OnCollision(scrape, true);
+    Damage().OnCollision(scrape, true);
+    EXPECT_THAT(queue, SizeIs(203));
+}
+
+TEST_F(Crashes, APartTakesClampedDamageDiesOnceAndReportsItsRepair) {
+    auto& part = SceneObject::Create("Part").AddComponent<DamageableObject>();
+    part.MaxDamage = 60.f;
+    std::vector<float> changes;
+    int deaths = 0;
+    part.OnChangeHealthAction.Subscribe(this, [&](float change) { changes.push_back(change); });
+    part.OnDeathAction.Subscribe(this, [&] { ++deaths; });
+
+    part.RestoreObject();
+    for (float damage : {-5.f, 500.f, 50.f, 50.f}) part.SetDamage(damage);
+    EXPECT_EQ(part.HealthPercent, 0.f);
+    part.RestoreObject();
+    EXPECT_THAT(changes, ElementsAre(0.f, -60.f, -50.f, 110.f));
+    EXPECT_EQ(deaths, 1);
+}
+
+} // namespace
