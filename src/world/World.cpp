@@ -2,6 +2,7 @@
 
 #include "world/editor/EditorDemo.h"
 #include "world/editor/EditorResources.h"
+#include "world/showcase/Showcase.h"
 #include "world/game/Game.h"
 #include "world/inventory/Inventory.h"
 #include "world/player/Player.h"
@@ -15,5 +16,6 @@ void RegisterWorld() {
     RegisterInventory();
     RegisterVehicles();
     RegisterPlayer();
+    RegisterShowcase();
     RegisterEditorDemo();
 }

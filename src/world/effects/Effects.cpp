@@ -103,17 +103,19 @@ ParticleEmitter& AddFlame(SceneObject& parent, std::string name, Vec3 position, 
 } // namespace
 
 ParticleEmitter& AddTyreSmoke(SceneObject& parent) {
-    ParticleEmitter& smoke = AddCloud(parent, "Tyre smoke", Color::Hex(0xF4F4F6, 0.34f));
-    smoke.StartSize = 2.6f;
-    smoke.StartLifetime = 2.2f;
+    ParticleEmitter& smoke = AddCloud(parent, "Tyre smoke", Color::Hex(0xF4F4F6, 0.42f));
+    smoke.StartSize = 3.2f;
+    smoke.StartLifetime = 2.6f;
     smoke.MaxParticles = 240;
     return smoke;
 }
 
 ParticleEmitter& AddDust(SceneObject& parent, Color color, float thickness) {
-    ParticleEmitter& dust = AddCloud(parent, "Dust", color.WithAlpha(Math::Lerp(0.12f, 0.5f, thickness)));
+    // Paler than the ground that it comes from, or it would not show against it.
+    const Color airborne = Lerp(color, Color::White, 0.55f).WithAlpha(Math::Lerp(0.25f, 0.55f, thickness));
+    ParticleEmitter& dust = AddCloud(parent, "Dust", airborne);
     dust.StartSize = Math::Lerp(1.4f, 2.8f, thickness);
-    dust.StartLifetime = Math::Lerp(0.7f, 1.8f, thickness);
+    dust.StartLifetime = Math::Lerp(1.1f, 2.f, thickness);
     return dust;
 }
 
@@ -157,7 +159,8 @@ ParticleEmitter& AddBoostFlame(SceneObject& parent, Vec3 position) {
 
 ParticleEmitter& AddBackfire(SceneObject& parent, Vec3 position) {
     ParticleEmitter& flame = AddFlame(parent, "Backfire", position, Color::Hex(0xFFD45A), Color::Hex(0xFF4A20));
-    flame.StartSize = 0.5f;
+    flame.StartSize = 0.4f;
+    flame.GetComponent<ParticleRenderer>()->StretchSeconds = 0.16f;
     flame.StartLifetime = 0.13f;
     flame.StartSpeed = 4.5f;
     return flame;
@@ -205,6 +208,16 @@ ParticleEmitter& AddShards(SceneObject& parent, Vec3 position, Color color, int 
     shards.SpawnExtents = Vec3::One * 0.2f;
     shards.InheritVelocity = 0.8f;
     return shards;
+}
+
+void AddHalo(SceneObject& parent, Color color) {
+    const auto look = Look("Halo", "Unlit/Additive", [](Vec2 uv) { return Color::White.WithAlpha(Inwardness(uv) * Inwardness(uv)); });
+    ParticleEmitter& halo = AddEmitter(parent, "Halo", look);
+    halo.PlayOnEnable = halo.LocalSpace = true;
+    halo.Burst = 1;
+    halo.StartLifetime = Math::Infinity;
+    halo.StartSize = 0.6f;
+    halo.StartColor = color;
 }
 
 ParticleEmitter& AddGlimmer(SceneObject& parent, Vec3 position, Color color, float motesPerSecond) {

@@ -30,6 +30,8 @@ ParticleEmitter& AddSparks(SceneObject& parent);
 ParticleEmitter& AddCrashDebris(SceneObject& parent);
 ParticleEmitter& AddShards(SceneObject& parent, Vec3 position, Color color, int count);
 
+/// The glare around a lamp, for as long as its object is active.
+void AddHalo(SceneObject& parent, Color color);
 /// Motes of light that float up for as long as their object is active.
 ParticleEmitter& AddGlimmer(SceneObject& parent, Vec3 position, Color color, float motesPerSecond);
 

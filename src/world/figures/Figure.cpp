@@ -68,16 +68,28 @@ std::vector<Ref<Transform>> BuildBones(SceneObject& root) {
     return bones;
 }
 
-} // namespace
-
-Animator& BuildFigure(SceneObject& root, const FigureLook& look) {
+SkinnedMeshRenderer& BuildBody(SceneObject& root, const FigureLook& look) {
     SkinnedMeshRenderer& skin = root.CreateChild("Skin").AddComponent<SkinnedMeshRenderer>();
     skin.SharedMesh = BuildSkin(look);
     skin.SetSharedMaterial(Materials::Matte());
     skin.Bones = BuildBones(root);
     skin.RootBone = skin.Bones[Hips];
+    return skin;
+}
 
+} // namespace
+
+Animator& BuildFigure(SceneObject& root, const FigureLook& look) {
+    BuildBody(root, look);
     Animator& animator = root.AddComponent<Animator>();
     animator.Controller = Gaits();
     return animator;
+}
+
+void BuildRider(SceneObject& root, const FigureLook& look) {
+    constexpr Vec3 Angles[BoneCount] = {{12, 0, 0},     {32, 0, 0},  {-36, 0, 0},   {-72, 0, -6}, {-38, 0, 0}, {-72, 0, 6},
+                                        {-38, 0, 0}, {-74, -20, 0}, {108, 0, 0}, {-74, 20, 0}, {108, 0, 0}};
+    const std::vector<Ref<Transform>>& bones = BuildBody(root, look).Bones;
+    for (size_t bone = 0; bone < bones.size(); ++bone) bones[bone]->SetLocalEulerAngles(Angles[bone]);
+    bones[Hips]->SetLocalPosition({});
 }

@@ -17,3 +17,6 @@ inline constexpr float FigureRunSpeed = 4.4f; ///< m/s, at a "Forward" of 1.
 /// It follows the floats "Forward" (0 stands, 0.5 walks, 1 runs) and "Jump" (the vertical speed), and the bools
 /// "OnGround" and "Crouch", through the states "Grounded", "Crouching" and "Airborne". Its gaits have root motion.
 Animator& BuildFigure(SceneObject& root, const FigureLook& look);
+
+/// The same figure without an animator, bent over handlebars, with its hips at `root`'s origin.
+void BuildRider(SceneObject& root, const FigureLook& look);

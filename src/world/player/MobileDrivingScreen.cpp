@@ -100,12 +100,12 @@ void AddCommands(MobileUI& screen, Component& drawer) {
 
 /// It hides above the screen, but for its tab.
 void AddDrawer(MobileUI& screen) {
-    Image& drawer = AddPanel(screen, "Command drawer", At(Top, {0.f, DrawerSize.y}, DrawerSize));
+    Image& drawer = AddPanel(screen, "Command drawer", At(TopRight, {-Margin, DrawerSize.y}, DrawerSize));
     AddCommands(screen, drawer);
     MobileButtonsPanel& panel = drawer.Object().AddComponent<MobileButtonsPanel>();
     panel.CloseY = DrawerSize.y;
     panel.OpenY = -Gap;
-    const Place tab = At(Bottom, {0.f, -TabSize.y - Gap}, TabSize);
+    const Place tab = At(BottomRight, {0.f, -TabSize.y - Gap}, TabSize);
     panel.OpenButton = &AddButton(drawer, "Open commands", {"", "expand_more", ButtonStyle::Glass}, tab);
     panel.CloseButton = &AddButton(drawer, "Close commands", {"", "expand_less", ButtonStyle::Glass}, tab);
 }

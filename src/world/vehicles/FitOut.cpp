@@ -26,7 +26,7 @@ struct LampStyle {
 LampStyle StyleOf(LampRole role) {
     constexpr Color Amber = Color::Hex(0xFFA012);
     switch (role) {
-    case LampRole::Brake: return {CarLightType::Brake, Color::Hex(0xFF2414)};
+    case LampRole::Brake: return {CarLightType::Brake, Color::Hex(0xFF3A24)};
     case LampRole::TurnLeft: return {CarLightType::TurnLeft, Amber};
     case LampRole::TurnRight: return {CarLightType::TurnRight, Amber};
     case LampRole::Reverse: return {CarLightType::Reverse, Color::White};
@@ -47,12 +47,15 @@ void FitWindow(const VehicleRig& rig, const WindowSpot& spot) {
         &Effects::AddShards(*spot.Pane, LocalTo(*spot.Pane, rig, spot.Center), Color::Hex(0xD5F1FA, 0.9f), 45);
 }
 
-Light& AddHeadlampBeam(SceneObject& lens, Vec3 position, Color color) {
+/// Just outside the lens. Only the headlamps light up their surroundings, since every light costs at every pixel.
+Light& AddLightSource(SceneObject& lens, Vec3 position, Color color, bool isHeadlamp) {
     constexpr float DipDegrees = 7.f;
-    SceneObject& object = lens.CreateChild("Beam");
+    SceneObject& object = lens.CreateChild("Light");
     object.SetActive(false);
     object.GetTransform().SetLocalPose(position, Quat::Euler(DipDegrees, 0.f, 0.f));
+    Effects::AddHalo(object, color);
     Light& beam = object.AddComponent<Light>();
+    beam.SetEnabled(isHeadlamp);
     beam.Type = LightType::Spot;
     beam.Color = color;
     beam.Intensity = 2.5f;
@@ -71,9 +74,9 @@ void FitLamp(const VehicleRig& rig, const LampSpot& spot) {
     lamp.BrokenGlassMaterial = Materials::Matte(Color::Hex(0x2A2B2E));
     lamp.SoundShardsType = GlassShardsType::Easy;
     lamp.ShardsParticles = &Effects::AddShards(*spot.Lens, center, style.Glow, 10);
-    if (spot.Role != LampRole::Head) return;
-    lamp.IsSoftSwitch = true;
-    lamp.LightGO = &AddHeadlampBeam(*spot.Lens, center, style.Glow);
+    lamp.IsSoftSwitch = spot.Role == LampRole::Head;
+    const Vec3 outwards = Vec3::Forward * (Math::Sign(spot.Center.z) * 0.12f);
+    lamp.LightGO = &AddLightSource(*spot.Lens, center + outwards, style.Glow, spot.Role == LampRole::Head);
 }
 
 void FitEngineEffects(const VehicleRig& rig, CarVFX& effects) {

@@ -9,6 +9,7 @@
 #include "vehicles/settings/Settings.h"
 #include "world/player/Player.h"
 #include "world/vehicles/Grounds.h"
+#include "world/vehicles/bike/Motorbike.h"
 #include "world/vehicles/cars/CarDesign.h"
 
 using namespace Zelvan;
@@ -24,6 +25,7 @@ constexpr VehicleEntry Catalogue[] = {
     {"coupe", "Coupe", true, Car<CarDesigns::Coupe>},
     {"pickup", "Pickup", true, Car<CarDesigns::Pickup>},
     {"van", "Van", true, Car<CarDesigns::Van>},
+    {"motorbike", "Motorbike", false, BuildMotorbike},
 };
 
 std::shared_ptr<Asset> MakeSettings() {

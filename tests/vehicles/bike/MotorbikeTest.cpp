@@ -1,0 +1,94 @@
+#include "engine/core/Time.h"
+#include "support/WatchedDrive.h"
+#include "vehicles/bike/BikeController.h"
+#include "vehicles/wheels/Wheel.h"
+
+using namespace Zelvan;
+
+namespace {
+
+class Motorbike : public WatchedDrive {
+protected:
+    Motorbike() { Park("motorbike"); }
+
+    BikeController& Bike() const { return *car.As<BikeController>(); }
+    /// Degrees; positive to the right.
+    float Lean() const { return -std::asin(car->GetTransform().Right().y) * Math::RadToDeg; }
+    void HoldSpeed(float speed, float seconds) {
+        game.RunUntil([&] { return pedals.Gas = Math::Clamp01(speed - car->CurrentSpeed), false; }, seconds);
+    }
+    void CrashIntoAWall() {
+        SpeedUpTo(18.f);
+        const Ref<SceneObject> wall = &AddBlock(car->GetTransform().Position() + Vec3(0, 2, 6), {20, 4, 2});
+        game.Await("the crash", [&] { return Bike().InCrash; }, 2.f);
+        game.RunSeconds(3.f);
+        Destroy(wall);
+    }
+    void ExpectToRideOn() {
+        game.RunSeconds(1.5f);
+        EXPECT_FALSE(Bike().InCrash);
+        SpeedUpTo(8.f);
+        EXPECT_LT(std::abs(Lean()), 10.f);
+    }
+};
+
+TEST_F(Motorbike, ItStandsUprightAndRunsStraight) {
+    game.RunSeconds(3.f);
+    EXPECT_NEAR(Lean(), 0.f, 1.f);
+    WatchFrom({2.8f, 1.3f, 1.4f});
+    game.Screenshot("bike");
+    const float start = Time::Now();
+    pedals.Gas=1; for(int i=0;i<20;++i){game.RunSeconds(0.25f); printf("v %.1f g %d rpm %.0f tcs %.2f slip %.2f front %d\n",car->CurrentSpeed,car->CurrentGear(),car->EngineRPM,car->TCSMultiplayer,Bike().RearWheel().CurrentForwardSlip,Bike().FrontWheel().IsGrounded());}
+    SpeedUpTo(100.f / 3.6f);
+    EXPECT_LT(Time::Now() - start, 6.f);
+    printf("0-100 %f\n", Time::Now() - start);
+    SpeedUpTo(50.f);
+    EXPECT_NEAR(Lean(), 0.f, 2.f);
+    EXPECT_NEAR(car->GetTransform().Position().x, 0.f, 2.f);
+
+    pedals.Gas = 0.f;
+    pedals.Brake = 1.f;
+    game.Await("walking backwards", [&] { return car->VehicleDirection() < 0; }, 12.f);
+    game.RunSeconds(2.f);
+    EXPECT_NEAR(car->CurrentSpeed, Bike().Bike.TargetReverseSpeed, 0.3f);
+    EXPECT_FALSE(Bike().InCrash);
+}
+
+TEST_F(Motorbike, ItLeansIntoBendsAndStraightensUpAfterThem) {
+    for (const auto& [speed, steering] : {std::pair{14.f, 1.f}, {22.f, -1.f}, {35.f, 1.f}, {48.f, 1.f}}) {
+        SpeedUpTo(speed);
+        pedals.Steering = steering;
+        for (int i = 0; i < 8; ++i) { HoldSpeed(speed, 0.4f); printf("v %.1f lean %.1f slide %.1f lat %.1f | ", car->CurrentSpeed, Lean(), car->VelocityAngle, car->RB->AngularVelocity().y * car->CurrentSpeed); } puts("");
+        EXPECT_GT(Lean() * steering, 15.f) << speed;
+        EXPECT_GT(car->RB->AngularVelocity().y * steering * speed, 5.f) << "sideways acceleration at " << speed;
+        pedals.Steering = 0.f;
+        HoldSpeed(speed, 2.f);
+        EXPECT_NEAR(Lean(), 0.f, 3.f) << speed;
+    }
+    EXPECT_FALSE(Bike().InCrash);
+}
+
+TEST_F(Motorbike, ACrashBlocksTheControlsUntilItIsReset) {
+    int crashes = 0;
+    Bike().OnCrashAction.Subscribe(this, [&] { ++crashes; });
+    CrashIntoAWall();
+    EXPECT_EQ(crashes, 1);
+    EXPECT_EQ(car->CurrentAcceleration, 0.f);
+    game.Screenshot("bike-crash");
+    car->ResetVehicle();
+    ExpectToRideOn();
+}
+
+TEST_F(Motorbike, ARepairEndsTheCrashAndPutsALostWheelBack) {
+    const Ref<Transform> model = Bike().FrontWheel().WheelView;
+    const Vec3 place = model->LocalPosition();
+    CrashIntoAWall();
+    Bike().FrontWheel().Kill();
+    game.RunSeconds(0.5f);
+    car->RestoreVehicle(true);
+    ExpectToRideOn();
+    EXPECT_EQ(Bike().FrontFork, model->Parent());
+    EXPECT_LT(Distance(model->LocalPosition(), place), 0.001f);
+}
+
+} // namespace
