@@ -111,11 +111,12 @@ ParticleEmitter& AddTyreSmoke(SceneObject& parent) {
 }
 
 ParticleEmitter& AddDust(SceneObject& parent, Color color, float thickness) {
-    // Paler than the ground that it comes from, or it would not show against it.
-    const Color airborne = Lerp(color, Color::White, 0.55f).WithAlpha(Math::Lerp(0.25f, 0.55f, thickness));
+    // Darker than sand and paler than earth, or it would not show against the ground that it comes from.
+    const Color airborne = Lerp(color, Color::Hex(0xB49C7A), 0.8f).WithAlpha(Math::Lerp(0.35f, 0.6f, thickness));
     ParticleEmitter& dust = AddCloud(parent, "Dust", airborne);
     dust.StartSize = Math::Lerp(1.4f, 2.8f, thickness);
     dust.StartLifetime = Math::Lerp(1.1f, 2.f, thickness);
+    dust.GravityScale = -0.7f;
     return dust;
 }
 
@@ -184,8 +185,10 @@ ParticleEmitter& AddEngineSmoke(SceneObject& parent, Vec3 position, Color color,
 ParticleEmitter& AddSparks(SceneObject& parent) {
     constexpr float StretchSeconds = 0.035f;
     ParticleEmitter& sparks =
-        Fling(AddEmitter(parent, "Sparks", Ember(), {}, Upwards, StretchSeconds), 22, 7.f, 0.07f, Color::Hex(0xFFE27A));
-    sparks.StartLifetime = 0.55f;
+        Fling(AddEmitter(parent, "Sparks", Ember(), {}, Upwards, StretchSeconds), 30, 8.f, 0.055f, Color::Hex(0xFFE27A));
+    sparks.StartLifetime = 0.75f;
+    sparks.ConeAngle = 55.f;
+    sparks.InheritVelocity = 0.65f;
     sparks.EndTint = Color::Hex(0xFF5A20);
     return sparks;
 }

@@ -41,6 +41,7 @@ void AddSign(std::string content, Vec3 position, float fontSize, Vec3 reach) {
     text.Content = std::move(content);
     text.FontSize = fontSize;
     text.Bold = true;
+    text.Color = Palette::HazardBlack;
     BoxCollider& zone = sign.AddComponent<BoxCollider>();
     zone.SetIsTrigger(true);
     zone.SetSize(reach);

@@ -51,6 +51,7 @@ CharacterInput& AddInput() {
 void AddWalker(Vec3 feet) {
     const Vec3 toMiddle = Vec3::Up * (FigureHeight / 2);
     SceneObject& root = SceneObject::Create("Walker");
+    root.SetLayer(Layers::IgnoreRaycast);
     root.GetTransform().SetPosition(feet + toMiddle);
     CharacterController& capsule = root.AddComponent<CharacterController>();
     capsule.SetRadius(0.4f);

@@ -15,7 +15,7 @@ protected:
     /// Degrees; positive to the right.
     float Lean() const { return -std::asin(car->GetTransform().Right().y) * Math::RadToDeg; }
     void HoldSpeed(float speed, float seconds) {
-        game.RunUntil([&] { return pedals.Gas = Math::Clamp01(speed - car->CurrentSpeed), false; }, seconds);
+        for (const float end = Time::Now() + seconds; Time::Now() < end; game.RunFrames()) pedals.Gas = Math::Clamp01(speed - car->CurrentSpeed);
     }
     void CrashIntoAWall() {
         SpeedUpTo(18.f);
@@ -38,7 +38,6 @@ TEST_F(Motorbike, ItStandsUprightAndRunsStraight) {
     WatchFrom({2.8f, 1.3f, 1.4f});
     game.Screenshot("bike");
     const float start = Time::Now();
-    pedals.Gas=1; for(int i=0;i<20;++i){game.RunSeconds(0.25f); printf("v %.1f g %d rpm %.0f tcs %.2f slip %.2f front %d\n",car->CurrentSpeed,car->CurrentGear(),car->EngineRPM,car->TCSMultiplayer,Bike().RearWheel().CurrentForwardSlip,Bike().FrontWheel().IsGrounded());}
     SpeedUpTo(100.f / 3.6f);
     EXPECT_LT(Time::Now() - start, 6.f);
     printf("0-100 %f\n", Time::Now() - start);
@@ -58,7 +57,7 @@ TEST_F(Motorbike, ItLeansIntoBendsAndStraightensUpAfterThem) {
     for (const auto& [speed, steering] : {std::pair{14.f, 1.f}, {22.f, -1.f}, {35.f, 1.f}, {48.f, 1.f}}) {
         SpeedUpTo(speed);
         pedals.Steering = steering;
-        for (int i = 0; i < 8; ++i) { HoldSpeed(speed, 0.4f); printf("v %.1f lean %.1f slide %.1f lat %.1f | ", car->CurrentSpeed, Lean(), car->VelocityAngle, car->RB->AngularVelocity().y * car->CurrentSpeed); } puts("");
+        HoldSpeed(speed, 2.5f);
         EXPECT_GT(Lean() * steering, 15.f) << speed;
         EXPECT_GT(car->RB->AngularVelocity().y * steering * speed, 5.f) << "sideways acceleration at " << speed;
         pedals.Steering = 0.f;

@@ -72,8 +72,8 @@ TEST_F(VehicleEffects, ScrapingAlongAWallSparks) {
     SpeedUpTo(18.f);
     pedals.Steering = 0.25f;
     game.Await("sparks", [] { return ParticlesOf("Sparks") > 40; }, 3.f);
-    game.RunFrames(3);
-    WatchFrom({0.3f, 4.f, -4.5f});
+    game.RunFrames(20);
+    WatchFrom({1.2f, 2.6f, -6.f});
     game.Screenshot("effects-sparks");
 }
 

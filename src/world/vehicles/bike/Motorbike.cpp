@@ -111,13 +111,14 @@ void AddHull(SceneObject& root) {
 }
 
 void Tune(BikeController& bike) {
-    bike.Engine = Chassis::Engine(92.f, 10000.f);
+    bike.Engine = Chassis::Engine(80.f, 10000.f);
     bike.Engine.MinRPM = 1200.f;
     bike.Engine.ProbabilityBackfire = 0.3f;
     bike.Gearbox = {.ChangeUpGearTime = 0.15f, .GearsRatio = {2.4f, 1.8f, 1.45f, 1.2f, 1.05f}, .MainRatio = 4.6f, .ReversGearRatio = 2.4f};
 
     bike.Steer = Chassis::Steering();
     bike.Steer.SteerLimitCurve = Curve::Smooth({{3.f, 1.f}, {10.f, 0.42f}, {20.f, 0.22f}, {35.f, 0.15f}, {60.f, 0.12f}});
+    bike.Steer.TCS = 0.8f;
     bike.Steer.DriftLimitAngle = 40.f;
 
     // At a walking pace a turn looks like a slide to the inside, which would lean it the wrong way.
@@ -141,6 +142,8 @@ void BuildMotorbike(SceneObject& root) {
     AddRearFork(bike);
     AddWheel(bike, "Front wheel", FrontHub, {.Grip = 1.15f, .Steers = true}, 0.12f, *bike.FrontFork);
     AddWheel(bike, "Rear wheel", RearHub, {.Grip = 1.35f, .Driven = true, .HandBrake = true}, 0.18f, *bike.RearFork);
+    // Its tyres push close to the centre of mass, so the throttle shifts less weight onto the rear than it should.
+    bike.RearWheel().GetComponent<WheelCollider>()->ForwardFriction.ExtremumValue = 1.9f;
     Chassis::AddEngine(bike, Engine, {0.3f, 0.3f, 0.4f});
     Tune(bike);
     BuildRider(Chassis::AddMarker(root, "Rider", Saddle).Object(), {Trim.Shaded(1.6f), Livery});
