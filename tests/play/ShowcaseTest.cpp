@@ -1,3 +1,4 @@
+#include "world/showcase/Showcase.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
@@ -13,7 +14,6 @@
 #include "vehicles/character/SimpleCharacterController.h"
 #include "vehicles/showcase/DisappearingText.h"
 #include "world/showcase/Circuit.h"
-#include "world/showcase/Showcase.h"
 
 using namespace Zelvan;
 
@@ -71,10 +71,13 @@ TEST_F(Showcase, TheRacersLapAndThePursuerWaitsForItsPrey) {
         EXPECT_GT(racer->ProgressDistance, 1.7f * racer->AIPath->Length) << racer->Object().Name;
         EXPECT_LT(Distance(racer->GetTransform().Position(), racer->ProgressPoint.Position), Circuit::Width / 2);
     }
+    EXPECT_EQ(Scenes::FindAll<DisappearingText>().size(), 2u) << "nobody has passed a sign";
     const PursuitAIControl& pursuer = *Scenes::Find<PursuitAIControl>();
     EXPECT_FALSE(pursuer.InPursuit);
     FirstCar().RB->MovePosition(Circuit::Middle + Vec3(20.f, 0.2f, -30.f));
-    game.Await("the pursuer", [&] { return Distance(pursuer.GetTransform().Position(), FirstCar().RB->Position()) < 7.f; }, 15.f);
+    game.Await(
+        "the pursuer", [&] { return Distance(pursuer.GetTransform().Position(), FirstCar().RB->Position()) < 7.f; },
+        15.f);
 }
 
 TEST_F(Showcase, TheMenuCyclesTheQualityAndLoadsScenes) {

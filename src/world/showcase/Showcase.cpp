@@ -107,7 +107,7 @@ void BuildShowcase() {
     AddRacers();
     const Vec3 firstBay = Circuit::BayCenter(0);
     AddWalker(firstBay + Vec3::Back * 11.f);
-    AddSign("Walk up to a vehicle, look at it, and get in", firstBay + Vec3{0.f, 3.2f, -3.f}, 3.4f, {40.f, 7.f, 1.f});
+    AddSign("Walk up to a vehicle, look at it, and get in", firstBay + Vec3{0.f, 2.8f, -5.f}, 2.6f, {30.f, 6.f, 1.f});
     UiKit::AddEventSystem();
     AddShowcaseScreen();
 }

@@ -15,12 +15,14 @@ protected:
     /// Degrees; positive to the right.
     float Lean() const { return -std::asin(car->GetTransform().Right().y) * Math::RadToDeg; }
     void HoldSpeed(float speed, float seconds) {
-        for (const float end = Time::Now() + seconds; Time::Now() < end; game.RunFrames()) pedals.Gas = Math::Clamp01(speed - car->CurrentSpeed);
+        for (const float end = Time::Now() + seconds; Time::Now() < end; game.RunFrames())
+            pedals.Gas = Math::Clamp01(speed - car->CurrentSpeed);
     }
     void CrashIntoAWall() {
         SpeedUpTo(18.f);
         const Ref<SceneObject> wall = &AddBlock(car->GetTransform().Position() + Vec3(0, 2, 6), {20, 4, 2});
-        game.Await("the crash", [&] { return Bike().InCrash; }, 2.f);
+        game.Await(
+            "the crash", [&] { return Bike().InCrash; }, 2.f);
         game.RunSeconds(3.f);
         Destroy(wall);
     }
@@ -40,14 +42,14 @@ TEST_F(Motorbike, ItStandsUprightAndRunsStraight) {
     const float start = Time::Now();
     SpeedUpTo(100.f / 3.6f);
     EXPECT_LT(Time::Now() - start, 6.f);
-    printf("0-100 %f\n", Time::Now() - start);
     SpeedUpTo(50.f);
     EXPECT_NEAR(Lean(), 0.f, 2.f);
     EXPECT_NEAR(car->GetTransform().Position().x, 0.f, 2.f);
 
     pedals.Gas = 0.f;
     pedals.Brake = 1.f;
-    game.Await("walking backwards", [&] { return car->VehicleDirection() < 0; }, 12.f);
+    game.Await(
+        "walking backwards", [&] { return car->VehicleDirection() < 0; }, 12.f);
     game.RunSeconds(2.f);
     EXPECT_NEAR(car->CurrentSpeed, Bike().Bike.TargetReverseSpeed, 0.3f);
     EXPECT_FALSE(Bike().InCrash);

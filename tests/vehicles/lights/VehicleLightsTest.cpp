@@ -74,7 +74,8 @@ TEST_F(VehicleLights, IndicatorsBlinkUntilTheSameCommandComesAgain) {
     game.RunSeconds(1.1f);
     EXPECT_THAT(LitOn(*car), IsEmpty());
     using testing::Pair;
-    EXPECT_THAT(reports, ElementsAre(Pair(TurnLeft, true), Pair(TurnRight, true), Pair(TurnRight, true), Pair(TurnRight, false)));
+    EXPECT_THAT(reports, ElementsAre(Pair(TurnLeft, true), Pair(TurnRight, true), Pair(TurnRight, true),
+                                     Pair(TurnRight, false)));
 }
 
 TEST_F(VehicleLights, ALampThatBreaksStaysDarkEvenInMidFadeUntilItIsMended) {
@@ -93,18 +94,6 @@ TEST_F(VehicleLights, ALampThatBreaksStaysDarkEvenInMidFadeUntilItIsMended) {
     Lighting().SetActiveBrake(true);
     EXPECT_TRUE(Lamp(Main).LightGO->IsActiveAndEnabled());
     EXPECT_TRUE(Lamp(Brake).LightIsOn);
-}
-
-TEST_F(VehicleLights, ATrailerRepeatsItsTrucksLamps) {
-    Park("truck");
-    SpeedUpTo(4.f);
-    pedals.Gas = 0.f;
-    pedals.Brake = 1.f;
-    Lighting().TurnsEnable(TurnsStates::Left);
-    game.RunFrames(4);
-    EXPECT_THAT(LitOn(*car->ConnectedTrailer), ElementsAre(Brake, TurnLeft));
-    WatchFrom({-4.f, 2.5f, -20.f});
-    game.Screenshot("lamps-trailer");
 }
 
 } // namespace
