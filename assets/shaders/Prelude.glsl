@@ -33,7 +33,8 @@ vec3 LocalLight(vec3 position, vec3 normal) {
         float facing = clamp(0.25 - dot(normal, away), 0.0, 1.0);
         sum += uLightColors[i].rgb * (i < uLightCount ? reach * reach * cone * facing : 0.0);
     }
-    return sum;
+    // Levels off, or a head lamp would burn out ground that the sun already lights.
+    return sum / (1.0 + 1.4 * sum);
 }
 
 vec3 SkyColor(vec3 direction) {

@@ -5,6 +5,7 @@
 @property _ZTest 4
 @property _DepthOffset -2
 @property _Fogged 1
+@property _DepthPull 0 // metres towards the camera, so that the ground does not slice a puff of smoke
 @texture _MainTex
 @switch TEXTURED _MainTex
 varying vec4 vColor;
@@ -18,7 +19,9 @@ varying vec2 vUv;
 @offset _DepthOffset
 @vertex
 void main() {
-    gl_Position = ObjectToClip(aPosition);
+    vec3 position = ObjectToWorld(aPosition), toCamera = uCameraPosition - position;
+    position += toCamera * min(_DepthPull / (length(toCamera) + 1e-3), 0.5);
+    gl_Position = uViewProjection * vec4(position, 1.0);
     gl_PointSize = 1.0;
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = aColor * _Color;

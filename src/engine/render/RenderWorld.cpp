@@ -58,7 +58,10 @@ private:
     std::shared_ptr<Material> _edgeSmoother = Material::Create("Engine/SmoothEdges");
 };
 
-RenderWorld::RenderWorld() = default;
+RenderWorld::RenderWorld() {
+    // A window has its context already, so the default quality can be settled before anybody asks for it.
+    if (!Application::IsHeadless()) GetPipeline();
+}
 
 RenderWorld::~RenderWorld() = default;
 

@@ -27,11 +27,13 @@ std::shared_ptr<Material> Look(const char* name, const char* shader, Color (*col
 float Inwardness(Vec2 uv) { return Math::Clamp01(1.f - 2.f * Distance(uv, {0.5f, 0.5f})); }
 
 std::shared_ptr<Material> Puff() {
-    return Look("Puff", "Unlit/Transparent", [](Vec2 uv) {
+    const auto puff = Look("Puff", "Unlit/Transparent", [](Vec2 uv) {
         const float billows = 0.65f * Textures::TilingNoise(uv, 4) + 0.35f * Textures::TilingNoise(uv, 9);
         return Color::White.Shaded(0.84f + 0.16f * billows)
             .WithAlpha(Math::SmoothStep(0.f, 1.f, Inwardness(uv) * (0.5f + 1.8f * billows)));
     });
+    puff->SetFloat("_DepthPull", 0.8f);
+    return puff;
 }
 
 // Flames and sparks cover what is behind them: added light would be lost against a sunny day.

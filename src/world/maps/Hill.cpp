@@ -24,11 +24,10 @@ constexpr Surface GroundLayers[] = {Surface::Grass, Surface::Dirt, Surface::Grav
 
 float Noise(Vec2 place, float size) { return Math::PerlinNoise(place.x / size + 40.3f, place.y / size + 70.7f) - 0.5f; }
 
-/// How far a place lies to the side of the track, which swings more the lower it gets.
-float OffTrack(Vec2 place) {
-    const float swing = 42.f * Math::SmoothStep(0.f, 1.f, (place.y - 60.f) / 200.f);
-    return place.y < 0.f ? place.Length() : std::abs(place.x - swing * std::sin((place.y - 60.f) / 62.f));
-}
+/// The x of the track's middle, which swings more the lower it gets.
+float TrackAt(float z) { return 42.f * Math::SmoothStep(0.f, 1.f, (z - 60.f) / 200.f) * std::sin((z - 60.f) / 62.f); }
+
+float OffTrack(Vec2 place) { return place.y < 0.f ? place.Length() : std::abs(place.x - TrackAt(place.y)); }
 
 /// 0 on the plateau and 1 at the foot. The back and the flanks are much steeper than the run.
 float Descent(Vec2 place) {
@@ -41,11 +40,11 @@ float Descent(Vec2 place) {
 
 float HeightOf(Vec2 place) {
     const float descent = Descent(place);
-    const float profile = 1.f - Math::Lerp(descent, Math::SmoothStep(0.f, 1.f, descent), 0.55f);
+    const float profile = 1.f - Math::Lerp(descent, Math::SmoothStep(0.f, 1.f, descent), 0.3f);
     const float onSlope = Math::Clamp01(6.f * Math::Min(descent, 1.f - descent));
     const float wildness = Math::SmoothStep(0.f, 1.f, (OffTrack(place) - TrackHalfWidth) / 55.f);
     const float crags = 5.f + 34.f * Noise(place, 95.f) + 11.f * Noise(place, 33.f);
-    const float rollers = 1.6f * std::sin(place.y / 11.f);
+    const float rollers = 2.6f * descent * std::sin(place.y / 11.f);
     return Math::Max(SummitHeight * profile + onSlope * Math::Lerp(rollers, crags, wildness), 0.f);
 }
 
@@ -127,12 +126,22 @@ void AddTerrain(SceneObject& root, const std::shared_ptr<TerrainData>& data) {
 }
 
 void BuildSummit(SceneObject& root) {
-    constexpr Vec2 Gate{0.f, 60.f};
+    constexpr Vec2 Gate{0.f, 50.f};
     const auto onTop = [](float x, float z) { return Vec3{x, SummitHeight, z}; };
     Architecture::AddGantry(root, {OnGround(Gate, HeightOf(Gate) - 0.4f)}, 18.f, "DOWNHILL");
     for (float side : {-1.f, 1.f}) Obstacles::AddBarrier(root, onTop(side * 6.5f, 39.f), onTop(side * 6.5f, 19.f));
     Obstacles::AddRamp(root, {onTop(0.f, -20.f), 180.f}, {8.f, 2.f, 11.f}, Palette::Red);
     Architecture::AddHouse(root, {onTop(-24.f, 2.f), -90.f}, Palette::Wood, Palette::DarkSteel);
+}
+
+void FlagTheTrack(SceneObject& root, const TerrainData& data) {
+    constexpr float FirstFlag = 76.f, Spacing = 24.f;
+    for (float z = FirstFlag; z < RunLength; z += Spacing)
+        for (float side : {-1.f, 1.f}) {
+            const Vec2 place{TrackAt(z) + side * TrackHalfWidth, z}, local = place - Corner;
+            Architecture::AddFlag(root, OnGround(place, data.HeightAt(local.x, local.y)),
+                                  side < 0.f ? Palette::Red : Palette::Blue);
+        }
 }
 
 } // namespace
@@ -141,6 +150,7 @@ MapLayout BuildHillGround(SceneObject& root) {
     const std::shared_ptr<TerrainData> data = BuildTerrainData();
     AddTerrain(root, data);
     BuildSummit(root);
+    FlagTheTrack(root, *data);
 
     const auto beside = [&](float margin, bool grassOnly) {
         return [&data, margin, grassOnly](Vec2 place) -> std::optional<float> {

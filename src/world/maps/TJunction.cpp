@@ -105,7 +105,7 @@ MapLayout BuildTJunctionGround(SceneObject& root) {
     Countryside::PlantWoods(root, Lawn, 560,
                             Countryside::Outside({Grown(MainRoad, 30.f), Grown(Stem, 32.f), Grown(CarPark, 30.f)}));
     Countryside::Surround(root, Lawn);
-    return {.StartPosition = {HalfRoad * 0.5f, 0.f, -70.f},
+    return {.StartPosition = {HalfRoad * 0.5f, 0.f, -60.f},
             .PreviewEye = {20.f, 13.f, -50.f},
             .PreviewTarget = {-3.f, 7.f, 0.f}};
 }

@@ -179,6 +179,14 @@ void Architecture::AddFloodlight(SceneObject& root, Spot spot) {
     mast.Finish();
 }
 
+void Architecture::AddFlag(SceneObject& root, Vec3 position, Color color) {
+    constexpr Vec3 Top{0.f, 4.2f, 0.f}, Tip{1.7f, 3.6f, 0.f}, Bottom{0.f, 3.f, 0.f};
+    Structure flag(root, "Flag", {position});
+    flag.Plain(Palette::White).Beam(Vec3::Down, Top, 0.12f);
+    flag.Plain(color).Triangle(Top, Tip, Bottom).Triangle(Bottom, Tip, Top);
+    flag.Finish(FurnitureDrawDistance);
+}
+
 void Architecture::AddPavement(SceneObject& root, Rect area) {
     constexpr float Height = 0.14f, KerbWidth = 0.3f;
     Structure pavement(root, "Pavement", {});

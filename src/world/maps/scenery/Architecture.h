@@ -18,6 +18,8 @@ void AddBoard(SceneObject& root, Spot spot, std::string_view text, Color color);
 void AddStreetLamp(SceneObject& root, Spot spot);
 void AddTrafficLight(SceneObject& root, Spot spot, bool green);
 void AddFloodlight(SceneObject& root, Spot spot);
+/// A pennant on a thin pole, which cars pass through.
+void AddFlag(SceneObject& root, Vec3 position, Color color);
 /// Raised paving with a kerb all round.
 void AddPavement(SceneObject& root, Rect area);
 

@@ -1,17 +1,30 @@
 #include "world/maps/scenery/Markings.h"
 
+#include <numeric>
+
 #include "world/kit/ModelKit.h"
 #include "world/maps/scenery/FlatGround.h"
 
 Markings& Markings::Tint(Color color) {
+    _tint = color;
     _mesh.Tint(color);
     return *this;
 }
 
+void Markings::AddStretch(Section from, Section to, float width) {
+    // Room on either side for the shader to blur a far line into.
+    constexpr float Margin = 0.7f;
+    const float reach = width * 0.5f + Margin;
+    for (const auto& [section, side] : {std::pair{from, -reach}, {to, -reach}, {to, reach}, {from, reach}}) {
+        _lineCorners.push_back(section.Middle + section.Right * side);
+        _lineColors.push_back(_tint);
+        _lineUvs.push_back({side / width, 0.f});
+    }
+}
+
 Markings& Markings::Line(Vec2 from, Vec2 to, float width) {
-    const Vec3 start = OnGround(from), end = OnGround(to);
-    const Vec3 right = ::Cross(Vec3::Up, end - start).Normalized() * (width * 0.5f);
-    _mesh.Quad(start - right, end - right, end + right, start + right);
+    const Vec3 right = ::Cross(Vec3::Up, OnGround(to - from)).Normalized();
+    AddStretch({OnGround(from), right}, {OnGround(to), right}, width);
     return *this;
 }
 
@@ -31,12 +44,11 @@ Markings& Markings::Frame(Rect area, float width) {
 
 Markings& Markings::Circle(Vec2 center, float radius, float width) {
     constexpr int Steps = 64;
-    const auto at = [&](int step, float side) {
-        const Quat turn = Quat::Euler(0.f, 360.f * float(step) / Steps, 0.f);
-        return OnGround(center) + turn * Vec3::Forward * (radius + side * width * 0.5f);
+    const auto at = [&](int step) {
+        const Vec3 outwards = Quat::Euler(0.f, 360.f * float(step) / Steps, 0.f) * Vec3::Forward;
+        return Section{OnGround(center) + outwards * radius, -outwards};
     };
-    for (int step = 0; step < Steps; ++step)
-        _mesh.Quad(at(step, -1.f), at(step, 1.f), at(step + 1, 1.f), at(step + 1, -1.f));
+    for (int step = 0; step < Steps; ++step) AddStretch(at(step), at(step + 1), width);
     return *this;
 }
 
@@ -72,5 +84,18 @@ Markings& Markings::Text(std::string_view text, Vec2 center, float letterWidth, 
 }
 
 void Markings::Build(SceneObject& root) const {
-    ModelKit::Show(root.CreateChild("Markings"), _mesh.Build(), {Surfaces::Marking()}).CastShadows = false;
+    const std::shared_ptr<Mesh> shapes = _mesh.Build("Shapes");
+    shapes->SetUvs({});
+
+    std::vector<int> quads(_lineCorners.size());
+    std::iota(quads.begin(), quads.end(), 0);
+    const auto lines = std::make_shared<Mesh>();
+    lines->SetVertices(_lineCorners);
+    lines->SetColors(_lineColors);
+    lines->SetUvs(_lineUvs);
+    lines->SetIndices(std::move(quads), MeshTopology::Quads);
+
+    const std::shared_ptr<Material> paint = Material::Create("World/RoadPaint");
+    for (const std::shared_ptr<Mesh>& mesh : {shapes, lines})
+        ModelKit::Show(root.CreateChild("Markings"), mesh, {paint}).CastShadows = false;
 }

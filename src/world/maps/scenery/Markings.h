@@ -5,7 +5,7 @@
 
 class SceneObject;
 
-/// Paint on level ground at height zero. Points are (x, z); marks of different colours must not overlap.
+/// Paint on level ground at height zero. Points are (x, z).
 class Markings {
 public:
     Markings() { Tint(Palette::RoadPaint); }
@@ -25,5 +25,16 @@ public:
     void Build(SceneObject& root) const;
 
 private:
-    MeshBuilder _mesh;
+    /// One end of a stretch of line.
+    struct Section {
+        Vec3 Middle, Right;
+    };
+
+    void AddStretch(Section from, Section to, float width);
+
+    Color _tint;
+    MeshBuilder _mesh; ///< The solid shapes.
+    std::vector<Vec3> _lineCorners;
+    std::vector<Color32> _lineColors;
+    std::vector<Vec2> _lineUvs;
 };

@@ -21,7 +21,7 @@ constexpr SurfaceRow Rows[] = {
     {"Grass", Palette::Grass, GroundType::Ground, 40.f, 0.13f, 0.09f},
     {"Concrete", Palette::Concrete.Shaded(0.94f), GroundType::Asphalt},
     {"Asphalt", Palette::Asphalt, GroundType::Asphalt, 11.f, 0.07f, 0.11f},
-    {"Sand", Palette::Sand, GroundType::Sand, 12.f, 0.1f, 0.07f},
+    {"Sand", Palette::Sand, GroundType::Sand, 12.f, 0.13f, 0.12f},
     {"Gravel", Palette::Gravel, GroundType::Gravel, 12.f, 0.06f, 0.32f},
     {"Dirt", Palette::Dirt, GroundType::Dirt, 14.f, 0.22f, 0.13f},
 };
