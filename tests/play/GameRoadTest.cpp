@@ -165,6 +165,17 @@ TEST_F(GameRoad, TheSandboxInventoryLiftsTheViewAndGivesTheCarBack) {
     }
 }
 
+TEST_F(GameRoad, AMouseDragSwingsTheCarCameraUnlessItBeganOnAButton) {
+    OpenMap("Sandbox", "Plane");
+    const Vec3 ahead = View().Forward();
+    game.Drag(game.PointOf("Repair"), Screen::Size() / 2.f);
+    game.RunSeconds(0.3f);
+    EXPECT_LT(Angle(View().Forward(), ahead), 2.f);
+    game.Drag(Screen::Size() / 2.f, Screen::Size() / 2.f + Vec2{300.f, 0.f});
+    game.RunSeconds(0.3f);
+    EXPECT_GT(Angle(View().Forward(), ahead), 10.f);
+}
+
 TEST_F(GameRoad, ARestartCanBeCalledOff) {
     OpenMap("Map editor", "Plane");
     Spawn("ramp", {0.f, 0.f, 20.f});

@@ -20,9 +20,9 @@ constexpr float TimeScaleStep = 0.1f;
 /// Less mouse travel than this, squared, is not meant to turn the camera.
 constexpr float MouseTurnThreshold = 0.05f;
 
-bool IsOverUi(const Touch& touch) {
-    return EventSystem::Current() && !EventSystem::Current()->RaycastAll(touch.Position).empty();
-}
+bool IsPointOverUi(Vec2 point) { return EventSystem::Current() && !EventSystem::Current()->RaycastAll(point).empty(); }
+
+bool IsOverUi(const Touch& touch) { return IsPointOverUi(touch.Position); }
 
 } // namespace
 
@@ -85,8 +85,10 @@ void CarControllerInput::PickRotatingFinger(int touchCount) {
 }
 
 void CarControllerInput::ReadCameraMouse() {
-    ManualCameraRotation =
-        RotateCameraWithMousePressed ? Input::GetMouseButton(0) : ViewDelta.SquaredLength() > MouseTurnThreshold;
+    // A press on a button belongs to the button, however the mouse moves during it.
+    if (Input::GetMouseButtonDown(0)) _mousePressedOverUi = IsPointOverUi(Input::MousePosition());
+    const bool dragging = Input::GetMouseButton(0) && !_mousePressedOverUi;
+    ManualCameraRotation = RotateCameraWithMousePressed ? dragging : ViewDelta.SquaredLength() > MouseTurnThreshold;
     ViewDelta = {Input::GetAxis(MouseX), Input::GetAxis(MouseY)};
 }
 

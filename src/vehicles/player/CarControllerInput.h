@@ -119,6 +119,7 @@ private:
     float _horizontal = 0.f, _acceleration = 0.f, _brakeReverse = 0.f, _pitch = 0.f;
     bool _handBrake = false, _boost = false;
     Ref<Zelvan::CarLighting> CarLighting;
+    bool _mousePressedOverUi = false;
     int TouchCount = 0;
     int RotateTouchId = 0;
     Vec2 PrevDpadValue;
