@@ -117,13 +117,14 @@ TEST_F(Driving, BoostIsFasterAndRunsDown) {
     EXPECT_NEAR(Car->BoostAmount, Car->Engine.BoostAmount - boosted, 0.1f);
 }
 
-TEST_F(Driving, AHandBrakeTurnTipsTheVanAndAResetStandsItUp) {
+TEST_F(Driving, BrakingHardInABendTipsTheVanAndAResetStandsItUp) {
     Take("van");
     AccelerateTo(90.f);
     const auto tipped = [&] { return Car->GetTransform().Up().y < 0.3f; };
     Driver->Steering = 1.f;
     ASSERT_FALSE(RunUntil(tipped, 3.f));
-    Driver->HandBrakePulled = true;
+    Driver->Throttle = 0.f;
+    Driver->Brake = 1.f;
     ASSERT_TRUE(RunUntil(tipped, 4.f));
 
     std::string events;

@@ -25,7 +25,7 @@ Zelvan::SteerConfig DriftSteering() {
     return steer;
 }
 
-/// A steady bend stays just short of lifting the inner wheels; the hand brake does not.
+/// A steady bend stays just short of lifting the inner wheels; braking in it does not.
 Zelvan::SteerConfig CautiousSteering() {
     Zelvan::SteerConfig steer = Chassis::Steering();
     steer.SteerLimitCurve = Curve::Smooth({{3.f, 1.f}, {10.f, 0.38f}, {14.f, 0.26f}, {20.f, 0.19f}, {32.f, 0.13f}});
@@ -50,7 +50,7 @@ CarDesign Hatchback() {
             .Look = {.Paint = Palette::Red,
                      .RoofPaint = Palette::White,
                      .Bumper = Palette::Red,
-                     .Stripe = Color::Clear,
+                     .Stripe = Palette::White,
                      .SideStripe = Color::Clear,
                      .Wheels = {0.315f, 0.21f}},
             .Tuning = {.Mass = 1080.f,

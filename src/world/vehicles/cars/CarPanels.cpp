@@ -126,7 +126,7 @@ void AddLamp(VehicleRig& rig, CarSkin::Key key, std::shared_ptr<Mesh> mesh) {
     };
     switch (key.first) {
     case CarPart::HeadLamp: return add(LampRole::Head, Color::Hex(0xE4EEF5));
-    case CarPart::BrakeLamp: return add(LampRole::Brake, Color::Hex(0x7A0C10));
+    case CarPart::BrakeLamp: return add(LampRole::Brake, Color::Hex(0x8E0E14));
     case CarPart::ReverseLamp: return add(LampRole::Reverse, Color::Hex(0xB4B9BE));
     default: return add(key.second < 0 ? LampRole::TurnLeft : LampRole::TurnRight, Color::Hex(0xC9761A));
     }

@@ -123,11 +123,11 @@ CarSkin::Finish CarSkin::FinishOfNose(int row, int column) const {
 
 CarSkin::Finish CarSkin::FinishOfTail(int row, int column) const {
     if (row == Sill) return {CarPart::RearBumper, Trim, TrimSlot};
-    if (row == MiddleSide && column == 1) return {CarPart::ReverseLamp};
-    if (row == MiddleSide && column == 0) return {CarPart::RearIndicator};
+    if (row == LowerSide && column == 1) return {CarPart::ReverseLamp};
+    if (row == LowerSide && column > 1) return {CarPart::RearBumper, Trim, TrimSlot};
     if (row < UpperSide) return {CarPart::RearBumper, _look.Bumper};
-    if (row == UpperSide && column <= 1) return {CarPart::BrakeLamp};
-    if (row == UpperSide && column == CarSurface::EndColumns - 1) return {CarPart::BootLid, Palette::White, TrimSlot};
+    if (row == UpperSide && column == 0) return {CarPart::RearIndicator};
+    if (row == UpperSide) return column <= 2 ? Finish{CarPart::BrakeLamp} : Finish{CarPart::BootLid, Trim, TrimSlot};
     return {column == 0 ? CarPart::Shell : CarPart::BootLid, _look.Paint};
 }
 
@@ -140,6 +140,16 @@ void CarSkin::AddDetails() {
             .Box(mirror - Vec3(0.08f, 0.05f, 0.f), {0.12f, 0.03f, 0.05f})
             .Box(handle, {0.03f, 0.03f, 0.16f});
     }
+    AddPlate(CarPart::RearBumper, _shape.Body.Rear);
+    AddPlate(CarPart::FrontBumper, _shape.Body.Front);
+}
+
+void CarSkin::AddPlate(CarPart bumper, float z) {
+    constexpr Vec3 Size{0.46f, 0.11f, 0.02f};
+    const Vec3 center = Lerp(_surface.EndPoint(z, MiddleSide, CarSurface::EndColumns),
+                             _surface.EndPoint(z, UpperSide, CarSurface::EndColumns), 0.45f);
+    MeshBuilder& mesh = On({bumper, Palette::White, TrimSlot}, 1).Box(center, Size);
+    if (z < 0.f) mesh.Tint(Trim).Lettering("CR 01", center + Vec3::Back * Size.z, Size.y * 0.65f);
 }
 
 void CarSkin::AddWing() {

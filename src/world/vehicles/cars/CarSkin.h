@@ -45,6 +45,7 @@ private:
     void SkinLength();
     void SkinEnd(float z);
     void AddDetails();
+    void AddPlate(CarPart bumper, float z);
     void AddWing();
     Finish FinishOfSide(float z, int row) const;
     Finish FinishOfWindowBand(float z, int row) const;
