@@ -44,10 +44,9 @@ float BaseAIControl::AngleTo(Vec3 point) const {
 }
 
 float BaseAIControl::SpeedForBend(float angle, float topSpeed) const {
-    const float slowestAt = BaseAIConfig.LookAngleSppedFactor;
+    const float slowestAt = LookAngleSppedFactor();
     const float factor = slowestAt > 0.f ? std::abs(1.f - std::abs(angle) / slowestAt) : 1.f;
-    return Math::Clamp(Math::Lerp(BaseAIConfig.MinSpeed, topSpeed, factor), BaseAIConfig.MinSpeed,
-                       BaseAIConfig.MaxSpeed);
+    return Math::Clamp(Math::Lerp(MinSpeed(), topSpeed, factor), MinSpeed(), MaxSpeed());
 }
 
 void BaseAIControl::DriveAt(float targetSpeed) {
@@ -62,9 +61,7 @@ void BaseAIControl::DriveAt(float targetSpeed) {
 
 void BaseAIControl::SteerTowards(Vec3 point) {
     const float fullLock = Car->Steer.MaxSteerAngle;
-    _horizontal = fullLock > 0.f
-                      ? Math::Clamp(AngleTo(point) / fullLock * BaseAIConfig.SetSteerAngleMultiplayer, -1.f, 1.f)
-                      : 0.f;
+    _horizontal = fullLock > 0.f ? Math::Clamp(AngleTo(point) / fullLock * SetSteerAngleMultiplayer(), -1.f, 1.f) : 0.f;
 }
 
 void BaseAIControl::RecoverWhenStuck(float reversePedal) {
@@ -72,19 +69,19 @@ void BaseAIControl::RecoverWhenStuck(float reversePedal) {
         ReverseTimer = 0.f;
         return;
     }
-    if (ReverseTimer < BaseAIConfig.ReverseWaitTime) {
+    if (ReverseTimer < ReverseWaitTime()) {
         ReverseTimer += Time::Step;
         return;
     }
     ReverseTimer = 0.f;
-    Reverse = Time::Now() - LastReverseTime > BaseAIConfig.BetweenReverseTimeForReset;
+    Reverse = Time::Now() - LastReverseTime > BetweenReverseTimeForReset();
     _horizontal = Reverse ? -_horizontal : 0.f;
     SetVertical(Reverse ? -reversePedal : 0.f);
     if (!Reverse) Car->ResetVehicle();
 }
 
 void BaseAIControl::ReverseMove() {
-    if (ReverseTimer < BaseAIConfig.ReverseTime) {
+    if (ReverseTimer < ReverseTime()) {
         ReverseTimer += Time::Step;
         return;
     }

@@ -36,6 +36,18 @@ public:
     /// Positive for the throttle, negative for the brake.
     void SetVertical(float value);
 
+    float MaxSpeed() const { return BaseAIConfig.MaxSpeed; }
+    float MinSpeed() const { return BaseAIConfig.MinSpeed; }
+    float ReverseWaitTime() const { return BaseAIConfig.ReverseWaitTime; }
+    float ReverseTime() const { return BaseAIConfig.ReverseTime; }
+    float BetweenReverseTimeForReset() const { return BaseAIConfig.BetweenReverseTimeForReset; }
+    float OffsetToTargetPoint() const { return BaseAIConfig.OffsetToTargetPoint; }
+    float SpeedFactorToTargetPoint() const { return BaseAIConfig.SpeedFactorToTargetPoint; }
+    float OffsetTurnPrediction() const { return BaseAIConfig.OffsetTurnPrediction; }
+    float SpeedFactorToTurnPrediction() const { return BaseAIConfig.SpeedFactorToTurnPrediction; }
+    float LookAngleSppedFactor() const { return BaseAIConfig.LookAngleSppedFactor; }
+    float SetSteerAngleMultiplayer() const { return BaseAIConfig.SetSteerAngleMultiplayer; }
+
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

@@ -28,15 +28,15 @@ void DriftAIControl::OnPhysicsStep() {
     PositioningAIControl::OnPhysicsStep();
     if (Reverse) return ReverseMove();
     ForwardMove();
-    if (IsDue(LastMainHitTime, DriftAIConfig.HitDellayTime)) LookForObstacle();
+    if (IsDue(LastMainHitTime, HitDellayTime())) LookForObstacle();
 }
 
 void DriftAIControl::ForwardMove() {
     LookAhead();
     TargetPointResult = (TargetPoint.Position + TurnPredictionPoint.Position) / 2.f;
-    float speed = SpeedForBend(AngleTo(TargetPointResult), BaseAIConfig.MaxSpeed);
+    float speed = SpeedForBend(AngleTo(TargetPointResult), MaxSpeed());
     if (AheadRB) {
-        const float room = Math::InverseLerp(0.f, DriftAIConfig.ObstacleHitDistance, DistanceToAheadRB);
+        const float room = Math::InverseLerp(0.f, ObstacleHitDistance(), DistanceToAheadRB);
         speed = Math::Min(speed, Math::Lerp(AheadRB->Velocity().Length(), speed, room));
     }
     DriveAt(Math::Min(speed, SpeedLimit));
@@ -47,8 +47,8 @@ void DriftAIControl::ForwardMove() {
 void DriftAIControl::LookForObstacle() {
     const Transform& car = GetTransform();
     const Vec3 direction = (car.Forward() + (Car->RB ? Car->RB->Velocity().Normalized() : Vec3::Zero)) / 2.f;
-    const Vec3 origin = car.Position() + car.Up() * DriftAIConfig.HitPointHeight + direction * StartPointDistance;
-    const auto hit = DetectVehicle(origin, direction, DriftAIConfig.ObstacleHitDistance);
+    const Vec3 origin = car.Position() + car.Up() * HitPointHeight() + direction * StartPointDistance;
+    const auto hit = DetectVehicle(origin, direction, ObstacleHitDistance());
     AheadRB = hit ? hit->Collider->AttachedBody() : nullptr;
     DistanceToAheadRB = hit ? hit->Distance : std::numeric_limits<float>::max();
 }

@@ -14,6 +14,10 @@ public:
     Zelvan::DriftAIConfig DriftAIConfig;
     Vec3 TargetPointResult;
 
+    float ObstacleHitDistance() const { return DriftAIConfig.ObstacleHitDistance; }
+    float HitPointHeight() const { return DriftAIConfig.HitPointHeight; }
+    float HitDellayTime() const { return DriftAIConfig.HitDellayTime; }
+
     /// Parks, and takes up the path again at its nearest point.
     void ResetPath();
 

@@ -53,11 +53,10 @@ void PositioningAIControl::OnPhysicsStep() {
 }
 
 void PositioningAIControl::LookAhead() {
-    const Zelvan::BaseAIConfig& config = BaseAIConfig;
-    TargetPoint = AIPath->GetRoutePoint(ProgressDistance + config.OffsetToTargetPoint +
-                                        config.SpeedFactorToTargetPoint * Car->CurrentSpeed);
-    TurnPredictionPoint = AIPath->GetRoutePoint(ProgressDistance + config.OffsetTurnPrediction +
-                                                config.SpeedFactorToTurnPrediction * Car->CurrentSpeed);
+    TargetPoint = AIPath->GetRoutePoint(ProgressDistance + OffsetToTargetPoint() +
+                                        SpeedFactorToTargetPoint() * Car->CurrentSpeed);
+    TurnPredictionPoint = AIPath->GetRoutePoint(ProgressDistance + OffsetTurnPrediction() +
+                                                SpeedFactorToTurnPrediction() * Car->CurrentSpeed);
 }
 
 } // namespace Zelvan

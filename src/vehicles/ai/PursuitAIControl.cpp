@@ -27,26 +27,23 @@ void PursuitAIControl::OnPhysicsStep() {
 
 void PursuitAIControl::Chase() {
     // Here the offsets are seconds of the target's travel.
-    const Zelvan::BaseAIConfig& config = BaseAIConfig;
-    TargetPoint =
-        TargetRB->Position() + TargetRB->Velocity() * (config.OffsetToTargetPoint + config.SpeedFactorToTargetPoint);
-    TurnPredictionPoint = TargetRB->Position() +
-                          TargetRB->Velocity() * (config.OffsetTurnPrediction + config.SpeedFactorToTurnPrediction);
+    TargetPoint = TargetRB->Position() + TargetRB->Velocity() * (OffsetToTargetPoint() + SpeedFactorToTargetPoint());
+    TurnPredictionPoint =
+        TargetRB->Position() + TargetRB->Velocity() * (OffsetTurnPrediction() + SpeedFactorToTurnPrediction());
     const bool behind = GetTransform().InverseTransformPoint(TargetPoint).z < 0.f;
-    DriveAt(behind ? config.MinSpeed : SpeedForBend(AngleTo(TurnPredictionPoint), config.MaxSpeed));
+    DriveAt(behind ? MinSpeed() : SpeedForBend(AngleTo(TurnPredictionPoint), MaxSpeed()));
     SteerTowards(TargetPoint);
     RecoverWhenStuck(Vertical());
 }
 
 bool PursuitAIControl::NoticesTarget() {
     const Vec3 position = GetTransform().Position();
-    if (Distance(TargetRB->Position(), position) <= PursuitAIConfig.VisibilityAreaIgnoreObstacle) return true;
-    if (!IsDue(LastHitTime, PursuitAIConfig.HitDellayTime)) return false;
+    if (Distance(TargetRB->Position(), position) <= VisibilityAreaIgnoreObstacle()) return true;
+    if (!IsDue(LastHitTime, HitDellayTime())) return false;
     const Vec3 direction = (TargetRB->Position() - position).Normalized();
     if (Dot(direction, GetTransform().Forward()) <= 0.f) return false;
-    const Ray sight(position + direction * StartHitPointDistance + Vec3::Up * PursuitAIConfig.HitPointHeight,
-                    direction);
-    const auto hit = Physics::Raycast(sight, PursuitAIConfig.VisibilityArea, PursuitAIConfig.ObstacleHitMask);
+    const Ray sight(position + direction * StartHitPointDistance + Vec3::Up * HitPointHeight(), direction);
+    const auto hit = Physics::Raycast(sight, VisibilityArea(), ObstacleHitMask());
     return hit && TargetRB == hit->Collider->AttachedBody();
 }
 

@@ -17,6 +17,12 @@ public:
     Vec3 TargetPoint, TurnPredictionPoint;
     bool InPursuit = false;
 
+    LayerMask ObstacleHitMask() const { return PursuitAIConfig.ObstacleHitMask; }
+    float HitPointHeight() const { return PursuitAIConfig.HitPointHeight; }
+    float VisibilityArea() const { return PursuitAIConfig.VisibilityArea; }
+    float VisibilityAreaIgnoreObstacle() const { return PursuitAIConfig.VisibilityAreaIgnoreObstacle; }
+    float HitDellayTime() const { return PursuitAIConfig.HitDellayTime; }
+
     void OnStart() override;
     void OnPhysicsStep() override;
 

@@ -21,9 +21,9 @@ void RaceAIControl::OnStart() {
     RaceAIConfig = ConfigFrom(&RaceAIConfigAsset::RaceAIConfig);
     if (!Car) return;
     const Vec3 extents = Car->Bounds.Extents;
-    const float height = RaceAIConfig.HitPointHeight;
-    const float nose = extents.x + RaceAIConfig.OffsetForMainHitPoints;
-    const float flank = extents.x + RaceAIConfig.OffsetForAdditionalHitPoints;
+    const float height = HitPointHeight();
+    const float nose = extents.x + OffsetForMainHitPoints();
+    const float flank = extents.x + OffsetForAdditionalHitPoints();
     MainHitPoints = {
         {{-nose, height, extents.z}, {nose, height, extents.z}, {Car->Bounds.Center.x, height, extents.z + 1.f}}};
     AdditionalHitPoints = {{{-flank, height, -extents.z}, {flank, height, -extents.z}}};
@@ -34,8 +34,8 @@ void RaceAIControl::OnPhysicsStep() {
     PositioningAIControl::OnPhysicsStep();
     if (Reverse) return ReverseMove();
     ForwardMove();
-    if (IsDue(LastMainHitsTime, RaceAIConfig.MainHitDellayTime)) CastMainRays();
-    if (IsDue(LastAdditionalHitsTime, RaceAIConfig.AdditionalHitDellayTime)) CastAdditionalRays();
+    if (IsDue(LastMainHitsTime, MainHitDellayTime())) CastMainRays();
+    if (IsDue(LastAdditionalHitsTime, AdditionalHitDellayTime())) CastAdditionalRays();
 }
 
 void RaceAIControl::ForwardMove() {
@@ -49,16 +49,15 @@ void RaceAIControl::ForwardMove() {
 float RaceAIControl::TargetSpeed() const {
     const float speed = SpeedForBend(AngleTo(TurnPredictionPoint.Position), SpeedLimit);
     if (!AheadRB) return speed;
-    const float closingSpeed = Math::Lerp(AheadRB->Velocity().Length(), speed, RaceAIConfig.Aggressiveness);
-    const float room = Math::InverseLerp(0.f, RaceAIConfig.ObstacleHitDistance, DistanceToAheadCollider - FollowingGap);
+    const float closingSpeed = Math::Lerp(AheadRB->Velocity().Length(), speed, Aggressiveness());
+    const float room = Math::InverseLerp(0.f, ObstacleHitDistance(), DistanceToAheadCollider - FollowingGap);
     return Math::Min(speed, Math::Lerp(closingSpeed, speed, room));
 }
 
 float RaceAIControl::DesiredOffset() const {
     const float right = TargetPoint.OvertakeZoneRight, left = -TargetPoint.OvertakeZoneLeft;
     if (MainHits[Left] && MainHits[Right])
-        return BaseAIConfig.OffsetToTargetPoint != 0.f && MainHits[Left]->Distance < MainHits[Right]->Distance ? right
-                                                                                                               : left;
+        return OffsetToTargetPoint() != 0.f && MainHits[Left]->Distance < MainHits[Right]->Distance ? right : left;
     if (MainHits[Left]) return right;
     if (MainHits[Right]) return left;
     if (MainHits[Centre]) return CurrentHorizontalOffset > 0.f ? right : left;
@@ -67,10 +66,10 @@ float RaceAIControl::DesiredOffset() const {
 }
 
 void RaceAIControl::UpdateOffset() {
-    const float rate = AheadRB ? 1.f - Math::InverseLerp(0.f, RaceAIConfig.ObstacleHitDistance, DistanceToAheadCollider)
-                               : FreeRoadOffsetRate;
-    const float moved = Math::MoveTowards(CurrentHorizontalOffset, DesiredOffset(),
-                                          rate * Time::Step * RaceAIConfig.ChangeHorizontalOffsetSpeed);
+    const float rate =
+        AheadRB ? 1.f - Math::InverseLerp(0.f, ObstacleHitDistance(), DistanceToAheadCollider) : FreeRoadOffsetRate;
+    const float moved =
+        Math::MoveTowards(CurrentHorizontalOffset, DesiredOffset(), rate * Time::Step * ChangeHorizontalOffsetSpeed());
     CurrentHorizontalOffset = Math::Clamp(moved, -TargetPoint.OvertakeZoneLeft, TargetPoint.OvertakeZoneRight);
     HorizontalOffset = Cross(TargetPoint.Direction, GetTransform().Up()) * -CurrentHorizontalOffset;
 }
@@ -78,11 +77,10 @@ void RaceAIControl::UpdateOffset() {
 void RaceAIControl::CastMainRays() {
     AheadRB = nullptr;
     DistanceToAheadCollider = std::numeric_limits<float>::max();
-    const float reach = RaceAIConfig.ObstacleHitDistance;
+    const float reach = ObstacleHitDistance();
     for (Side side : {Left, Right, Centre}) {
         const Vec3 point = MainHitPoints[side];
-        const Vec3 direction =
-            GetTransform().TransformDirection({-point.x * RaceAIConfig.OffsetForMainHitDirections, 0.f, reach});
+        const Vec3 direction = GetTransform().TransformDirection({-point.x * OffsetForMainHitDirections(), 0.f, reach});
         const auto& hit = MainHits[side] =
             DetectVehicle(GetTransform().TransformPoint(point), direction, side == Centre ? reach / 2.f : reach);
         if (!hit || hit->Distance >= DistanceToAheadCollider) continue;
@@ -93,9 +91,8 @@ void RaceAIControl::CastMainRays() {
 
 void RaceAIControl::CastAdditionalRays() {
     for (Side side : {Left, Right})
-        AdditionalHits[side] =
-            DetectVehicle(GetTransform().TransformPoint(AdditionalHitPoints[side]), GetTransform().Forward(),
-                          RaceAIConfig.ObstacleHitDistance + Car->Bounds.Size().z);
+        AdditionalHits[side] = DetectVehicle(GetTransform().TransformPoint(AdditionalHitPoints[side]),
+                                             GetTransform().Forward(), ObstacleHitDistance() + Car->Bounds.Size().z);
 }
 
 } // namespace Zelvan

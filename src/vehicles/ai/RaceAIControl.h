@@ -17,6 +17,16 @@ public:
     float CurrentHorizontalOffset = 0.f; ///< Metres to the right of the path.
     Vec3 HorizontalOffset;               ///< The same in world space.
 
+    float Aggressiveness() const { return RaceAIConfig.Aggressiveness; }
+    float ObstacleHitDistance() const { return RaceAIConfig.ObstacleHitDistance; }
+    float HitPointHeight() const { return RaceAIConfig.HitPointHeight; }
+    float ChangeHorizontalOffsetSpeed() const { return RaceAIConfig.ChangeHorizontalOffsetSpeed; }
+    float OffsetForMainHitPoints() const { return RaceAIConfig.OffsetForMainHitPoints; }
+    float OffsetForMainHitDirections() const { return RaceAIConfig.OffsetForMainHitDirections; }
+    float OffsetForAdditionalHitPoints() const { return RaceAIConfig.OffsetForAdditionalHitPoints; }
+    float MainHitDellayTime() const { return RaceAIConfig.MainHitDellayTime; }
+    float AdditionalHitDellayTime() const { return RaceAIConfig.AdditionalHitDellayTime; }
+
     void OnStart() override;
     void OnPhysicsStep() override;
 

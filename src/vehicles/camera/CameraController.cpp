@@ -4,28 +4,13 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "shell/logging/LoggerHelper.h"
+#include "vehicles/camera/MainCamera.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/player/CarControllerInput.h"
-#include "vehicles/settings/Settings.h"
 
 namespace Zelvan {
-namespace {
-
-constexpr const char* MainCameraTag = "MainCamera";
-
-Camera& FindOrCreateMainCamera() {
-    if (Camera* main = Camera::Main()) return *main;
-    for (Camera* camera : Scenes::FindAll<Camera>(Inactive::Include))
-        if (camera->Object().Tag == MainCameraTag) return *camera;
-    Camera& made = Instantiate(*B::ResourcesSettings().KorrimMainCamera);
-    made.Object().Tag = MainCameraTag;
-    return made;
-}
-
-} // namespace
 
 DEFINE_TYPE(CameraController) {
     FIELDS(UserControl, CameraPresets, HorizontalRotation, VerticalRotation, CameraParentTransform, MainCamera,

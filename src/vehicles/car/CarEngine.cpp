@@ -81,6 +81,9 @@ void CarController::StepEngine() {
 }
 
 void CarController::StepStoppedEngine() {
+    // Otherwise a car that is left at full throttle would go on puffing and roaring.
+    EngineLoad = 0.f;
+    InBoost = false;
     if (StartEngineRoutine) return;
     EngineRPM = CurrentTurbo = CurrentBrake = CurrentAcceleration = 0.f;
     if (CarControl && CarControl->Acceleration() > ThrottleThatStarts) StartEngine();

@@ -6,19 +6,17 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "vehicles/camera/CameraController.h"
+#include "vehicles/camera/MainCamera.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/character/CharacterInput.h"
 #include "vehicles/player/PlayerController.h"
-#include "vehicles/settings/Settings.h"
 #include "vehicles/sound/SoundHelper.h"
 
 namespace Zelvan {
 
 namespace {
-constexpr const char* MainCameraTag = "MainCamera";
 constexpr float MaxHeadPitch = 45.f; ///< Degrees.
 constexpr float BoardingReach = 2.f; ///< Metres.
 } // namespace
@@ -33,19 +31,10 @@ void SimpleCharacterController::OnStart() {
     CharacterController = GetComponent<::CharacterController>();
     Input->OnEntrerInCar.Subscribe(this, &SimpleCharacterController::TryEnterCar);
     if (!Camera) {
-        Camera = &FindOrCreateCamera();
+        Camera = &FindOrCreateMainCamera();
         MountCamera(CameraParent);
     }
     SoundHelper::TryAddAudioListiner(Object());
-}
-
-Camera& SimpleCharacterController::FindOrCreateCamera() {
-    if (::Camera* main = ::Camera::Main()) return *main;
-    for (::Camera* camera : Scenes::FindAll<::Camera>(Inactive::Include))
-        if (camera->Object().Tag == MainCameraTag) return *camera;
-    ::Camera& made = Instantiate(*B::ResourcesSettings().KorrimMainCamera);
-    made.Object().Tag = MainCameraTag;
-    return made;
 }
 
 void SimpleCharacterController::MountCamera(Transform* mount) {

@@ -34,7 +34,6 @@ public:
     void OnFrame() override;
 
 private:
-    static ::Camera& FindOrCreateCamera();
     void MountCamera(Transform* mount);
     void ShareCameraWithRig();
     void Walk();

@@ -5,12 +5,15 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "vehicles/settings/InspectorAttributes.h"
 
 namespace Zelvan {
 
 DEFINE_TYPE(LightObject) {
     FIELDS(CarLightType, LightGO, OnLightMaterial, IsSoftSwitch, OnSwitchSpeed, OffSwitchSpeed, Intensity,
            EnableOnStart);
+    for (const char* fadeSetting : {"OnSwitchSpeed", "OffSwitchSpeed", "Intensity"})
+        type.Attribute(fadeSetting, ShowInInspectorIf("IsSoftSwitch"));
 }
 
 void LightObject::InitDamageObject() {
@@ -79,6 +82,8 @@ void LightObject::DoDeath() {
 
 void LightObject::RestoreObject() {
     GlassDO::RestoreObject();
+    // A lens that was only hidden may still be lit from before it broke.
+    if (!IsSoftSwitch && !LightIsOn) ShowMaterial(DefaultGlassMaterial);
     if (LightsAnimator) LightsAnimator->SetBool("IsBroken", false);
     if (IsSoftSwitch && LightIsOn) SetEmission(Color::White * Intensity);
     ShowSource(LightIsOn);

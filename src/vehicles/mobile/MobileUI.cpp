@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "vehicles/extensions/MathExtentions.h"
 #include "vehicles/mobile/BaseControls.h"
 #include "vehicles/player/CarControllerInput.h"
 #include "vehicles/player/GameController.h"
@@ -81,8 +82,9 @@ void MobileUI::SelectControl(int index) {
 }
 
 void MobileUI::OnSelectNextControl() {
-    const bool hasNext = SelectedIndex >= 0 && SelectedIndex < int(AllControls.size()) - 1;
-    SelectedIndex = hasNext ? SelectedIndex + 1 : 0;
+    // Wrapped before the step too, since the stored index may be the largest there is.
+    const auto wrap = [this](int index) { return MathExtentions::Repeat(index, 0, int(AllControls.size()) - 1); };
+    SelectedIndex = wrap(wrap(SelectedIndex) + 1);
     Preferences::SetInt(SchemeKey, SelectedIndex);
     SelectControl(SelectedIndex);
 }

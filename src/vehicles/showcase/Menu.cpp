@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "vehicles/player/CarControllerInput.h"
 #include "vehicles/player/InputHelper.h"
 #include "vehicles/sound/SoundHelper.h"
 
@@ -21,8 +22,18 @@ DEFINE_TYPE(Menu) {
 
 int Menu::LastSelectedGamepadP1() { return Preferences::GetInt(FirstPadKey); }
 int Menu::LastSelectedGamepadP2() { return Preferences::GetInt(SecondPadKey); }
-void Menu::OnChangeGamepadP1(int index) { Preferences::SetInt(FirstPadKey, index); }
-void Menu::OnChangeGamepadP2(int index) { Preferences::SetInt(SecondPadKey, index); }
+void Menu::SetLastSelectedGamepadP1(int index) { Preferences::SetInt(FirstPadKey, index); }
+void Menu::SetLastSelectedGamepadP2(int index) { Preferences::SetInt(SecondPadKey, index); }
+
+void Menu::OnChangeGamepadP1(int index) {
+    SetLastSelectedGamepadP1(index);
+    CarControllerInput::GamepadP1no = index;
+}
+
+void Menu::OnChangeGamepadP2(int index) {
+    SetLastSelectedGamepadP2(index);
+    CarControllerInput::GamepadP2no = index;
+}
 
 void Menu::OnCreate() {
     Show(!CanHideMainMenu);

@@ -29,6 +29,8 @@ public:
 
     static int LastSelectedGamepadP1();
     static int LastSelectedGamepadP2();
+    static void SetLastSelectedGamepadP1(int index);
+    static void SetLastSelectedGamepadP2(int index);
     void OnChangeGamepadP1(int index);
     void OnChangeGamepadP2(int index);
 
