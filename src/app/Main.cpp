@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         if (scene != FirstSceneName) CheckScene(scene, options);
         Runtime runtime(options);
         RegisterWorld();
-        Scenes::Load(scene);
+        StartInScene(scene);
         runtime.Run();
         return 0;
     } catch (const CLI::Success& help) {

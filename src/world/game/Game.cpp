@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "shell/analytics/AppMetricaActivator.h"
 #include "shell/config/ConstantValues.h"
+#include "shell/config/CurrentMapData.h"
 #include "shell/config/LayersData.h"
 #include "world/World.h"
 #include "world/game/FirstScene.h"
@@ -27,4 +28,13 @@ void RegisterGame() {
     RegisterVehicleWindow();
     RegisterCrosshair();
     RegisterToolTemplates();
+}
+
+void PrepareGameScene(std::string_view name) {
+    const std::optional<MapType> map = ParseEnum<MapType>(name);
+    if (map || name == ConstantValues::MENU_SCENE) Scenes::Build(BuildFirstScene);
+    if (!map) return;
+    CurrentMapData::MapModeType = MapModeType::Sandbox;
+    CurrentMapData::MapType = *map;
+    CurrentMapData::CustomMap = false;
 }
