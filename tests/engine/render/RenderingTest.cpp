@@ -121,10 +121,13 @@ TEST_F(Rendering, TheSunCastsAShadowThatALampLightsAgain) {
 
 TEST_F(Rendering, LikeObjectsShareADrawCallAndUnseenOnesCostNone) {
     const auto material = Flat(Color::Red);
-    for (int i = 0; i < 200; ++i) Add(Primitives::Cube(), material, {0.f, 0.f, float(i)});
+    Add(Primitives::Cube(), material);
+    Pixel();
+    const int callsForOne = Graphics::Statistics().DrawCalls;
+    for (int i = 1; i < 200; ++i) Add(Primitives::Cube(), material, {0.f, 0.f, float(i)});
     const MeshRenderer& unseen = Add(Primitives::Sphere(), material, {50.f, 0.f, 0.f});
     Pixel();
-    EXPECT_EQ(Graphics::Statistics().DrawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().DrawCalls, callsForOne);
     EXPECT_FALSE(unseen.IsVisible());
 }
 
