@@ -90,6 +90,6 @@ void LoadMap(benchmark::State& state) {
 }
 
 BENCHMARK(IdleMap)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadMap)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadMap)->Arg(15)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

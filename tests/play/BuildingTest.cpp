@@ -180,12 +180,26 @@ TEST_F(BuildingMaps, EachModeOffersItsOwnTabs) {
         EXPECT_EQ(game.IsShown("Buildings tab"), buildings) << mode;
         EXPECT_EQ(game.IsShown("Vehicles tab"), vehicles) << mode;
         EXPECT_TRUE(game.IsShown("Items tab") && game.CanTap(firstItem)) << mode;
+        if (vehicles) game.Tap("Vehicles tab");
         game.RunSeconds(2.f);
         Aim(Ahead(0.f, 30.f));
         game.Tap("Place");
         EXPECT_THAT(PlacedIds(), SizeIs(1)) << mode;
+        if (vehicles) game.Screenshot("building-vehicles");
         game.Tap("Close inventory");
     }
+}
+
+TEST_F(BuildingMaps, AnEmptyTabSelectsNothing) {
+    Resources::Load<Code::StaticData::InventoryStaticData>("StaticData/InventoryData")
+        ->InventoryTabsData[1]
+        .InventoryData.clear();
+    OpenMap("Map editor", "Plane");
+    game.Tap("Objects");
+    game.Tap("Items tab");
+    game.Tap("Place");
+    EXPECT_EQ(PreviewTint(), "none");
+    EXPECT_THAT(PlacedIds(), SizeIs(0));
 }
 
 TEST_F(BuildingMaps, ANewPressRestartsTheMessageAndLeavingTheMapEndsIt) {

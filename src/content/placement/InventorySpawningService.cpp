@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/bots/VehicleBot.h"
 #include "content/objects/InventoryObject.h"
 #include "engine/math/MathText.h"
 #include "shell/assets/InventoryObjectsFactory.h"
@@ -26,6 +27,10 @@ SceneObject* InventorySpawningService::SpawnItem(UI::Windows::Inventory::Invento
     const StaticData::InventoryData* item = _staticDataService->InventoryStaticData().TryGetInventoryTabData(tab, id);
     InventoryObject* spawned = Create(item, id, position, rotation, save);
     if (!spawned) return nullptr;
+    if (auto* bot = dynamic_cast<VehicleBot*>(spawned)) {
+        bot->DisableVehicleComponents();
+        bot->ResetModelPosition();
+    }
     spawned->IsPreview = preview;
     spawned->Object().SetActive(true);
     return &spawned->Object();

@@ -14,7 +14,7 @@ using namespace Code::UI::Windows::Inventory;
 
 namespace {
 
-constexpr Vec2 CellSize{120.f, 140.f};
+constexpr Vec2 CellSize{125.f, 140.f};
 constexpr float StripTop = 16.f, StripHeight = CellSize.y + 2.f * Gap + 4.f;
 constexpr float TabWidth = 192.f;
 constexpr float SideButton = (StripHeight - 3.f * Gap) / 2.f; ///< Two of them stand above each other.
@@ -25,15 +25,15 @@ SceneObject& Hidden(Component& part) {
 }
 
 void BuildCell(RectTransform& root) {
-    constexpr float captionHeight = 34.f, badge = 28.f;
+    constexpr float captionHeight = 34.f, captionSize = 16.f, badge = 28.f;
     Put(root, Sized(CellSize.x, CellSize.y));
     auto& cell = root.Object().AddComponent<InventoryItemUI>();
     auto& button = root.Object().AddComponent<Button>();
     button.TargetGraphic = &MakePanel(root, Colors::Surface.Shaded(1.25f), ControlRadius);
     cell._yellowGradient = &Hidden(AddPanel(root, "Equipped", Fill(), Colors::Accent.WithAlpha(0.25f), ControlRadius));
     cell._icon = &AddImage(root, "Picture", nullptr, Fill(6.f, 6.f, 4.f, captionHeight - 4.f));
-    cell._caption = &AddLabel(root, "Caption", "", BottomStrip(captionHeight, 3.f, 4.f),
-                              {.Size = SmallSize - 2.f, .Overflow = TextOverflow::Ellipsis});
+    cell._caption = &AddLabel(root, "Caption", "", BottomStrip(captionHeight, 3.f, 2.f),
+                              {.Size = captionSize, .Overflow = TextOverflow::Ellipsis});
     cell._rvUI = &Hidden(AddIcon(root, "smart_display", At(TopRight, {-6.f, -6.f}, {badge, badge}), Colors::Accent));
     cell._rewardLockContainer = &Hidden(AddIcon(root, "lock", At(TopLeft, {6.f, -6.f}, {badge, badge})));
     cell._selectedUI = {&Hidden(AddFrame(root, "Selected"))};
