@@ -7,6 +7,7 @@ namespace {
 
 constexpr float OverrunRPM = 400.f; ///< How far, at the engine, a wheel may run ahead before it is held back.
 constexpr float SlipThatHoldsTheGear = 0.9f;
+constexpr float CoupledRPMShare = 0.5f;
 constexpr float StallingMargin = 10.f; ///< rpm below idle.
 constexpr float StandstillSpeed = 1.f; ///< m/s.
 
@@ -75,10 +76,13 @@ void CarController::ShiftAutomatically() {
         rpmSum += wheel->RPM();
     }
 
-    const bool hasHigherGear = _currentGear >= NeutralGear && _currentGear < TopGear();
+    // A car that rolls back on a hill revs freely, and would run through its gears until it is too weak to stop.
+    const bool wheelsKeepUp = DriveWheelsRPM() * RatioOf(_currentGear) > EngineRPM * CoupledRPMShare;
+    const bool mayShiftUp =
+        _currentGear < TopGear() && (_currentGear == NeutralGear || (_currentGear > NeutralGear && wheelsKeepUp));
     const bool mayShiftDown =
         _currentGear > FirstGear || (_currentGear == FirstGear && EngineRPM + StallingMargin <= MinRPM());
-    if (grounded && !slipping && hasHigherGear && EngineRPM > Engine.RPMToNextGear) {
+    if (grounded && !slipping && mayShiftUp && EngineRPM > Engine.RPMToNextGear) {
         NextGear();
     } else if (mayShiftDown) {
         const float rpmInLowerGear = EngineRPM / RatioOf(_currentGear) * RatioOf(_currentGear - 1);

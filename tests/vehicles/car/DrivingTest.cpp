@@ -43,6 +43,18 @@ TEST_P(EveryCar, StopsFrom100Within55MetresAndThenReverses) {
     EXPECT_EQ(Car->VehicleDirection(), -1);
 }
 
+TEST_P(EveryCar, PullsAwayUphillAfterRollingBack) {
+    const Quat slope = Quat::Euler(-17.f, 0.f, 0.f);
+    Ground->GetTransform().SetRotation(slope);
+    PutCar(GetParam().Id);
+    Car->GetTransform().SetPose(Vec3::Up * 0.1f, slope);
+    RunSeconds(1.f);
+    ASSERT_EQ(Car->VehicleDirection(), -1);
+    Driver->Throttle = 1.f;
+    RunSeconds(6.f);
+    EXPECT_EQ(Car->VehicleDirection(), 1);
+}
+
 using Driving = CarTest;
 
 TEST_F(Driving, TheThrottleStartsTheEngineAndTheGearsClimb) {
