@@ -34,7 +34,7 @@ Spread Streak(const Transform& view, float size, Vec3 way) {
 
 } // namespace
 
-DEFINE_TYPE(ParticleRenderer) { FIELDS(StretchSeconds); }
+DEFINE_TYPE(ParticleRenderer) { FIELDS(StretchSeconds, Lift); }
 
 void ParticleRenderer::OnCreate() { _emitter = GetComponent<ParticleEmitter>(); }
 
@@ -66,7 +66,7 @@ const Mesh* ParticleRenderer::MeshFor(const Camera& camera) {
     for (const Particle& particle : _emitter->Particles()) {
         const float life = particle.Age / particle.Lifetime;
         const float size = particle.Size * _emitter->SizeOverLife.Evaluate(life);
-        const Vec3 center = toWorld.MultiplyPoint(particle.Position);
+        const Vec3 center = toWorld.MultiplyPoint(particle.Position) + Vec3::Up * (size * Lift);
         Color color = particle.Tint * Lerp(Color::White, _emitter->EndTint, life);
         color.a *=
             _emitter->AlphaOverLife.Evaluate(life) *

@@ -13,6 +13,8 @@ public:
 
     /// Above 0, a particle is a streak as long as its way in this many seconds.
     float StretchSeconds = 0.f;
+    /// Draws a particle higher by this share of its size, so that the ground does not cut through one that lies on it.
+    float Lift = 0.f;
 
     const Mesh* MeshFor(const Camera& camera) override;
     ::Bounds LocalBounds() const override;

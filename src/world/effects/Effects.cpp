@@ -12,7 +12,8 @@ namespace Effects {
 namespace {
 
 constexpr Vec3 Upwards{-90.f, 0.f, 0.f}, Backwards{0.f, 180.f, 0.f}, Downwards{90.f, 0.f, 0.f};
-constexpr float DrawDistance = 250.f; ///< Metres.
+constexpr float AboveTheGround = 0.32f; ///< Of a puff's size.
+constexpr float DrawDistance = 250.f;   ///< Metres.
 
 std::shared_ptr<Material> Look(const char* name, const char* shader, Color (*colorAt)(Vec2 uv)) {
     constexpr int Pixels = 64;
@@ -105,10 +106,11 @@ ParticleEmitter& AddFlame(SceneObject& parent, std::string name, Vec3 position, 
 } // namespace
 
 ParticleEmitter& AddTyreSmoke(SceneObject& parent) {
-    ParticleEmitter& smoke = AddCloud(parent, "Tyre smoke", Color::Hex(0xF4F4F6, 0.42f));
+    ParticleEmitter& smoke = AddCloud(parent, "Tyre smoke", Color::Hex(0xF4F4F6, 0.34f));
     smoke.StartSize = 3.2f;
     smoke.StartLifetime = 2.6f;
     smoke.MaxParticles = 240;
+    smoke.GetComponent<ParticleRenderer>()->Lift = AboveTheGround;
     return smoke;
 }
 
@@ -118,7 +120,7 @@ ParticleEmitter& AddDust(SceneObject& parent, Color color, float thickness) {
     ParticleEmitter& dust = AddCloud(parent, "Dust", airborne);
     dust.StartSize = Math::Lerp(1.4f, 2.8f, thickness);
     dust.StartLifetime = Math::Lerp(1.1f, 2.f, thickness);
-    dust.GravityScale = -0.7f;
+    dust.GetComponent<ParticleRenderer>()->Lift = AboveTheGround;
     return dust;
 }
 
@@ -186,8 +188,8 @@ ParticleEmitter& AddEngineSmoke(SceneObject& parent, Vec3 position, Color color,
 
 ParticleEmitter& AddSparks(SceneObject& parent) {
     constexpr float StretchSeconds = 0.035f;
-    ParticleEmitter& sparks =
-        Fling(AddEmitter(parent, "Sparks", Ember(), {}, Upwards, StretchSeconds), 30, 8.f, 0.055f, Color::Hex(0xFFE27A));
+    ParticleEmitter& sparks = Fling(AddEmitter(parent, "Sparks", Ember(), {}, Upwards, StretchSeconds), 30, 8.f, 0.055f,
+                                    Color::Hex(0xFFE27A));
     sparks.StartLifetime = 0.75f;
     sparks.ConeAngle = 55.f;
     sparks.InheritVelocity = 0.65f;
@@ -216,7 +218,8 @@ ParticleEmitter& AddShards(SceneObject& parent, Vec3 position, Color color, int 
 }
 
 void AddHalo(SceneObject& parent, Color color) {
-    const auto look = Look("Halo", "Unlit/Additive", [](Vec2 uv) { return Color::White.WithAlpha(Inwardness(uv) * Inwardness(uv)); });
+    const auto look =
+        Look("Halo", "Unlit/Additive", [](Vec2 uv) { return Color::White.WithAlpha(Inwardness(uv) * Inwardness(uv)); });
     ParticleEmitter& halo = AddEmitter(parent, "Halo", look);
     halo.PlayOnEnable = halo.LocalSpace = true;
     halo.Burst = 1;

@@ -23,6 +23,7 @@ protected:
     int DrawingTrails() const { return int(car->GetComponentsInChildren<TrailRenderer>().size()); }
     void Drift() {
         SpeedUpTo(22.f);
+        pedals.Gas = 0.f;
         pedals.HandBrakeOn = true;
         pedals.Steering = 0.7f;
         game.RunSeconds(1.1f);
@@ -30,7 +31,8 @@ protected:
     void Halt() {
         pedals.Gas = pedals.Steering = 0.f;
         pedals.HandBrakeOn = true;
-        game.Await("a standstill", [&] { return car->CurrentSpeed < 0.05f; }, 20.f);
+        game.Await(
+            "a standstill", [&] { return car->CurrentSpeed < 0.05f; }, 20.f);
     }
 };
 
@@ -71,7 +73,8 @@ TEST_F(VehicleEffects, ScrapingAlongAWallSparks) {
     AddBlock({2.2f, 0.5f, 0.f}, {1.f, 1.f, 1000.f});
     SpeedUpTo(18.f);
     pedals.Steering = 0.25f;
-    game.Await("sparks", [] { return ParticlesOf("Sparks") > 40; }, 3.f);
+    game.Await(
+        "sparks", [] { return ParticlesOf("Sparks") > 40; }, 3.f);
     game.RunFrames(20);
     WatchFrom({1.2f, 2.6f, -6.f});
     game.Screenshot("effects-sparks");
@@ -106,13 +109,16 @@ TEST_F(VehicleEffects, ThePipesPuffUnderLoadAndFlameOnBoostAndBackfire) {
 TEST_F(VehicleEffects, ADamagedEngineSmokesByItsHealthUntilItIsMended) {
     Park("hatchback");
     const auto smokes = [&] {
-        return std::vector<bool>{Effects().EngineHealth75Particles->IsPlaying(), Effects().EngineHealth50Particles->IsPlaying(),
+        return std::vector<bool>{Effects().EngineHealth75Particles->IsPlaying(),
+                                 Effects().EngineHealth50Particles->IsPlaying(),
                                  Effects().EngineHealth25Particles->IsPlaying()};
     };
     DamageableObject& engine = *car->EngineDamageableObject;
     engine.MaxDamage = Math::Infinity;
-    const std::pair<float, std::vector<bool>> stages[] = {
-        {0.8f, {false, false, false}}, {0.6f, {true, false, false}}, {0.45f, {false, true, false}}, {0.2f, {false, true, true}}};
+    const std::pair<float, std::vector<bool>> stages[] = {{0.8f, {false, false, false}},
+                                                          {0.6f, {true, false, false}},
+                                                          {0.45f, {false, true, false}},
+                                                          {0.2f, {false, true, true}}};
     for (const auto& [health, expected] : stages) {
         engine.SetDamage(engine.Health - health * engine.InitHealth);
         EXPECT_EQ(smokes(), expected) << health;

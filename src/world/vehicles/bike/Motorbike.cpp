@@ -25,16 +25,22 @@ constexpr Color Livery = Palette::Green, Trim = Color::Hex(0x2A2C31);
 /// A cross-section of the bodywork: a hexagon that is widest just above its middle.
 MeshBuilder::Ring Section(float z, float bottom, float top, float halfWidth) {
     const float waist = Math::Lerp(bottom, top, 0.62f), narrow = halfWidth * 0.5f;
-    return {{-narrow, bottom, z}, {-halfWidth, waist, z}, {-narrow, top, z}, {narrow, top, z}, {halfWidth, waist, z}, {narrow, bottom, z}};
+    return {{-narrow, bottom, z}, {-halfWidth, waist, z}, {-narrow, top, z},
+            {narrow, top, z},     {halfWidth, waist, z},  {narrow, bottom, z}};
 }
 
 void AddBodywork(SceneObject& root) {
     MeshBuilder mesh;
     // The tank, the nose, the belly pan and the tail.
-    mesh.Tint(Livery).Loft({Section(-0.16f, 0.68f, 0.86f, 0.12f), Section(0.f, 0.66f, 0.98f, 0.19f), Section(0.2f, 0.66f, 1.f, 0.21f), Section(0.38f, 0.7f, 0.93f, 0.15f)});
-    mesh.Loft({Section(0.3f, 0.42f, 0.84f, 0.23f), Section(0.5f, 0.66f, 0.97f, 0.24f), Section(0.72f, 0.73f, 0.98f, 0.19f), Section(0.9f, 0.77f, 0.88f, 0.1f)});
-    mesh.Loft({Section(-0.2f, 0.2f, 0.3f, 0.13f), Section(0.12f, 0.18f, 0.36f, 0.19f), Section(0.32f, 0.22f, 0.6f, 0.21f)});
-    mesh.Tint(Palette::White).Loft({Section(-0.98f, 0.9f, 1.f, 0.07f), Section(-0.76f, 0.79f, 0.99f, 0.14f), Section(-0.54f, 0.7f, 0.94f, 0.16f)});
+    mesh.Tint(Livery).Loft({Section(-0.16f, 0.68f, 0.86f, 0.12f), Section(0.f, 0.66f, 0.98f, 0.19f),
+                            Section(0.2f, 0.66f, 1.f, 0.21f), Section(0.38f, 0.7f, 0.93f, 0.15f)});
+    mesh.Loft({Section(0.3f, 0.42f, 0.84f, 0.23f), Section(0.5f, 0.66f, 0.97f, 0.24f),
+               Section(0.72f, 0.73f, 0.98f, 0.19f), Section(0.9f, 0.77f, 0.88f, 0.1f)});
+    mesh.Loft(
+        {Section(-0.2f, 0.2f, 0.3f, 0.13f), Section(0.12f, 0.18f, 0.36f, 0.19f), Section(0.32f, 0.22f, 0.6f, 0.21f)});
+    mesh.Tint(Palette::White)
+        .Loft({Section(-0.98f, 0.9f, 1.f, 0.07f), Section(-0.76f, 0.79f, 0.99f, 0.14f),
+               Section(-0.54f, 0.7f, 0.94f, 0.16f)});
 
     mesh.Slot(1).Tint(Trim).Loft({Section(-0.55f, 0.7f, 0.87f, 0.16f), Section(-0.14f, 0.62f, 0.84f, 0.14f)});
     for (float x : {-0.13f, 0.13f}) {
@@ -60,8 +66,12 @@ void AddGlass(VehicleRig& rig) {
         addLamp(LampRole::TurnRight, place, Indicator, Amber);
     }
 
-    const auto screen = MeshBuilder().Loft({Section(0.54f, 1.04f, 1.12f, 0.13f), Section(0.66f, 0.96f, 1.06f, 0.14f), Section(0.8f, 0.92f, 0.95f, 0.08f)}).Build();
-    rig.Windows.push_back({&ModelKit::AddPart(*rig.Root, "Windscreen", screen, {Materials::Glass()}), {0.f, 1.02f, 0.66f}});
+    const auto screen = MeshBuilder()
+                            .Loft({Section(0.54f, 1.04f, 1.12f, 0.13f), Section(0.66f, 0.96f, 1.06f, 0.14f),
+                                   Section(0.8f, 0.92f, 0.95f, 0.08f)})
+                            .Build();
+    rig.Windows.push_back(
+        {&ModelKit::AddPart(*rig.Root, "Windscreen", screen, {Materials::Glass()}), {0.f, 1.02f, 0.66f}});
 }
 
 /// The handlebar turns about the raked steering axis, and the fork slides along it.
@@ -76,15 +86,20 @@ void AddFrontFork(BikeController& bike) {
         sliders.Tint(Palette::Steel).Cylinder({side * 0.095f, -0.03f, 0.f}, {side * 0.095f, 0.4f, 0.f}, 0.022f, 6);
     }
     sliders.Tint(Livery).Ellipsoid({0.f, WheelRadius - 0.01f, 0.06f}, {0.085f, 0.06f, 0.22f}, 8);
-    SceneObject& handlebar = ModelKit::AddPart(bike.Object(), "Handlebar", bar.Build(), {Materials::Paint()}, SteeringHead, {-rake, 0.f, 0.f});
+    SceneObject& handlebar = ModelKit::AddPart(bike.Object(), "Handlebar", bar.Build(), {Materials::Paint()},
+                                               SteeringHead, {-rake, 0.f, 0.f});
     bike.Handlebar = &handlebar.GetTransform();
-    bike.FrontFork = &ModelKit::AddPart(handlebar, "Front fork", sliders.Build(), {Materials::Paint()}, Vec3::Down * length).GetTransform();
+    bike.FrontFork =
+        &ModelKit::AddPart(handlebar, "Front fork", sliders.Build(), {Materials::Paint()}, Vec3::Down * length)
+             .GetTransform();
 }
 
 void AddRearFork(BikeController& bike) {
     MeshBuilder arm;
-    for (float x : {-0.125f, 0.125f}) arm.Tint(Palette::DarkSteel).Beam({x, 0.f, 0.f}, (RearHub - SwingPivot).WithX(x), 0.06f);
-    bike.RearFork = &ModelKit::AddPart(bike.Object(), "Rear fork", arm.Build(), {Materials::Metal()}, SwingPivot).GetTransform();
+    for (float x : {-0.125f, 0.125f})
+        arm.Tint(Palette::DarkSteel).Beam({x, 0.f, 0.f}, (RearHub - SwingPivot).WithX(x), 0.06f);
+    bike.RearFork =
+        &ModelKit::AddPart(bike.Object(), "Rear fork", arm.Build(), {Materials::Metal()}, SwingPivot).GetTransform();
 }
 
 void AddWheel(BikeController& bike, const char* name, Vec3 hub, AxleSetup axle, float width, Transform& fork) {
@@ -104,8 +119,15 @@ void AddWheel(BikeController& bike, const char* name, Vec3 hub, AxleSetup axle, 
 /// Narrow below, to leave room for leaning.
 void AddHull(SceneObject& root) {
     std::vector<Vec3> points;
-    for (Vec3 point : {Vec3{0.06f, 0.27f, 0.6f}, {0.06f, 0.27f, -0.6f}, {0.06f, 0.45f, 1.f}, {0.06f, 0.45f, -1.f},
-                       {0.12f, 0.9f, 0.92f}, {0.1f, 1.f, -1.f}, {0.3f, 1.f, 0.4f}, {0.28f, 0.75f, -0.35f}, {0.16f, 1.55f, 0.1f}})
+    for (Vec3 point : {Vec3{0.06f, 0.27f, 0.6f},
+                       {0.06f, 0.27f, -0.6f},
+                       {0.06f, 0.45f, 1.f},
+                       {0.06f, 0.45f, -1.f},
+                       {0.12f, 0.9f, 0.92f},
+                       {0.1f, 1.f, -1.f},
+                       {0.3f, 1.f, 0.4f},
+                       {0.28f, 0.75f, -0.35f},
+                       {0.16f, 1.55f, 0.1f}})
         points.insert(points.end(), {point, point.WithX(-point.x)});
     Chassis::AddHull(root, "Hull", std::move(points));
 }
@@ -114,10 +136,14 @@ void Tune(BikeController& bike) {
     bike.Engine = Chassis::Engine(80.f, 10000.f);
     bike.Engine.MinRPM = 1200.f;
     bike.Engine.ProbabilityBackfire = 0.3f;
-    bike.Gearbox = {.ChangeUpGearTime = 0.15f, .GearsRatio = {2.4f, 1.8f, 1.45f, 1.2f, 1.05f}, .MainRatio = 4.6f, .ReversGearRatio = 2.4f};
+    bike.Gearbox = {.ChangeUpGearTime = 0.15f,
+                    .GearsRatio = {2.4f, 1.8f, 1.45f, 1.2f, 1.05f},
+                    .MainRatio = 4.6f,
+                    .ReversGearRatio = 2.4f};
 
     bike.Steer = Chassis::Steering();
-    bike.Steer.SteerLimitCurve = Curve::Smooth({{3.f, 1.f}, {10.f, 0.42f}, {20.f, 0.22f}, {35.f, 0.15f}, {60.f, 0.12f}});
+    bike.Steer.SteerLimitCurve =
+        Curve::Smooth({{3.f, 1.f}, {10.f, 0.42f}, {20.f, 0.22f}, {35.f, 0.15f}, {60.f, 0.12f}});
     bike.Steer.TCS = 0.8f;
     bike.Steer.DriftLimitAngle = 40.f;
 
@@ -131,9 +157,13 @@ void Tune(BikeController& bike) {
 } // namespace
 
 void BuildMotorbike(SceneObject& root) {
-    constexpr Vec3 Engine{0.f, 0.48f, 0.08f}, Eyes{0.f, 1.42f, 0.3f};
+    constexpr Vec3 Engine{0.f, 0.48f, 0.08f}, Eyes{0.f, 1.22f, 0.14f};
     auto& bike = root.AddComponent<BikeController>();
-    VehicleRig rig{.Root = &root, .Controller = &bike, .Voice = EngineVoice::Twin, .EnginePosition = Engine, .Exhausts = {PipeEnd}};
+    VehicleRig rig{.Root = &root,
+                   .Controller = &bike,
+                   .Voice = EngineVoice::Twin,
+                   .EnginePosition = Engine,
+                   .Exhausts = {PipeEnd}};
     Chassis::AddBody(bike, Mass, CenterOfMass, Drag);
     AddBodywork(root);
     AddGlass(rig);
