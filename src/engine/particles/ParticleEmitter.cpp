@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Subsystem.h"
 #include "engine/scene/Transform.h"
@@ -40,7 +42,7 @@ DEFINE_TYPE(ParticleEmitter) {
     type.Order(EngineExecutionOrder);
     FIELDS(PlayOnEnable, Loop, Duration, Rate, Burst, MaxParticles, StartLifetime, StartSize, StartSpeed, StartColor,
            ConeAngle, SpawnExtents, Variation, MaxSpin, InheritVelocity, LocalSpace, GravityScale, Drag, SizeOverLife,
-           AlphaOverLife, EndTint);
+           AlphaOverLife, EndTint, TriggerModule, CollisionModule);
     METHODS(Play, Stop);
 }
 
@@ -124,7 +126,11 @@ bool ParticleEmitter::Advance(float seconds) {
         particle.Position += particle.Velocity * seconds;
         particle.Angle += particle.Spin * seconds;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+    for (const Transform* surface : CollisionModule.Planes)
+        if (surface) BounceOff(*surface);
+    std::erase_if(_particles, [this](const Particle& particle) {
+        return particle.Age >= particle.Lifetime || TouchesTrigger(particle);
+    });
 
     _playTime += seconds;
     if (!Loop && _playTime > Duration) _playing = false;
@@ -135,4 +141,25 @@ bool ParticleEmitter::Advance(float seconds) {
         Emit(count);
     }
     return _playing || !_particles.empty();
+}
+
+void ParticleEmitter::BounceOff(const Transform& surface) {
+    const Transform& own = GetTransform();
+    const Plane plane =
+        LocalSpace ? Plane(own.InverseTransformDirection(surface.Up()), own.InverseTransformPoint(surface.Position()))
+                   : Plane(surface.Up(), surface.Position());
+    for (Particle& particle : _particles) {
+        if (plane.DistanceTo(particle.Position) >= 0.f) continue;
+        particle.Position = plane.ClosestPoint(particle.Position);
+        const float inwards = Math::Min(Dot(particle.Velocity, plane.Normal), 0.f);
+        particle.Velocity -= plane.Normal * (inwards * (1.f + CollisionModule.Bounce));
+    }
+}
+
+bool ParticleEmitter::TouchesTrigger(const Particle& particle) const {
+    if (TriggerModule.Colliders.empty()) return false;
+    const Vec3 position = LocalSpace ? GetTransform().TransformPoint(particle.Position) : particle.Position;
+    return std::ranges::any_of(Physics::OverlapSphere(position, particle.Size / 2.f), [this](Collider* touched) {
+        return std::ranges::count(TriggerModule.Colliders, Ref(touched)) > 0;
+    });
 }

@@ -8,6 +8,8 @@
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
 
+class Collider;
+
 struct Particle {
     Vec3 Position; ///< In the emitter's simulation space, like the velocity.
     Vec3 Velocity;
@@ -26,6 +28,17 @@ struct ParticleOverrides {
     std::optional<float> StartSize;
     std::optional<float> StartLifetime;
     std::optional<Color> StartColor;
+};
+
+/// Volumes that swallow the particles which touch them.
+struct ParticleTriggerModule {
+    std::vector<Ref<Collider>> Colliders;
+};
+
+/// Endless planes that particles bounce off. Each passes through its transform and faces along that one's up axis.
+struct ParticleCollisionModule {
+    std::vector<Ref<Transform>> Planes;
+    float Bounce = 0.5f; ///< The share of the speed into a plane that comes back out.
 };
 
 /// Emits and moves particles; a `ParticleRenderer` on the same object draws them. It costs nothing while it has none,
@@ -60,6 +73,8 @@ public:
     Curve SizeOverLife = Curve::Constant(1.f);
     Curve AlphaOverLife = Curve::Constant(1.f);
     Color EndTint = Color::White; ///< Multiplies the colour more and more with age.
+    ParticleTriggerModule TriggerModule;
+    ParticleCollisionModule CollisionModule;
 
     /// Starts its own emission, and that of the active emitters below it.
     void Play();
@@ -87,6 +102,8 @@ private:
     void Wake();
     /// False once there is nothing left to do.
     bool Advance(float seconds);
+    void BounceOff(const Transform& surface);
+    bool TouchesTrigger(const Particle& particle) const;
     Particle MakeParticle(const ParticleOverrides& overrides, RandomSource& random) const;
 
     std::vector<Particle> _particles;

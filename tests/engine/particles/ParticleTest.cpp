@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -41,6 +42,30 @@ TEST_F(Particles, PlayingStartsTheChildrenTooAndKeepsToTheLimit) {
     object.SetActive(false);
     emitter.Emit();
     EXPECT_FALSE(emitter.IsLive());
+}
+
+TEST_F(Particles, TheyBounceOffTheirPlanesAndEndInTheirTriggers) {
+    const auto addBox = [](Vec3 position) {
+        SceneObject& box = SceneObject::Create("Box");
+        box.GetTransform().SetPosition(position);
+        return &box.AddComponent<BoxCollider>();
+    };
+    object.GetTransform().SetPose({7, 3, 0}, Quat::Euler(0, 0, 90));
+    emitter.CollisionModule.Planes = {&SceneObject::Create("Floor").GetTransform()};
+    emitter.TriggerModule.Colliders = {addBox({5, 1, 0})};
+    addBox({0, 1, 0});
+
+    for (const bool localSpace : {false, true}) {
+        emitter.Clear();
+        emitter.LocalSpace = localSpace;
+        emitter.Emit({.Position = Vec3(0, 1, 0), .Velocity = Vec3(0, -4, 0), .StartSize = 0.1f});
+        emitter.Emit({.Position = Vec3(3, 1, 0), .Velocity = Vec3(4, 0, 0), .StartSize = 0.1f});
+        RunSeconds(0.75f);
+        ASSERT_EQ(emitter.ParticleCount(), 1);
+        const Vec3 position = emitter.Particles()[0].Position;
+        EXPECT_THAT(localSpace ? object.GetTransform().TransformPoint(position) : position,
+                    IsNear(Vec3(0, 1, 0), 0.1f));
+    }
 }
 
 TEST_F(Particles, ACameraSeesThemWhereTheyAre) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 
@@ -28,6 +29,11 @@ Component* FindAnyObjectByType(const TypeInfo& type);
 template <class T> T* FindAnyObjectByType() { return Scenes::Find<T>(); }
 template <class T> std::vector<T*> FindObjectsByType() { return Scenes::FindAll<T>(); }
 } // namespace EngineObjectExt
+
+namespace ParticleSystemExt {
+inline int GetColliderCount(const ParticleTriggerModule& module) { return int(module.Colliders.size()); }
+inline int GetPlaneCount(const ParticleCollisionModule& module) { return int(module.Planes.size()); }
+} // namespace ParticleSystemExt
 
 namespace SceneObjectExtensions {
 inline bool IsTemplate(const SceneObject* object) { return object && object->IsTemplate(); }
