@@ -93,6 +93,7 @@ TEST_F(MobileDriving, AStoredSchemeThatDoesNotExistHidesAllUntilTheNextIsChosen)
     EXPECT_FALSE(game.IsShown("Gas"));
     game.Tap("Steering scheme");
     EXPECT_TRUE(game.IsShown("Gas"));
+    EXPECT_EQ(Preferences::GetInt("MobileControlsIndex"), 8 % 3);
 }
 
 } // namespace

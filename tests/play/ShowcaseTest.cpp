@@ -112,6 +112,7 @@ protected:
 TEST_F(MobileShowcase, SticksAndButtonsDoWhatKeysAndMouseDo) {
     Open();
     game.Screenshot("showcase-mobile");
+    game.Tap("Get in"); // Too early, which must not cost the way out later.
     game.Press("Move stick");
     game.MoveTo(game.PointOf("Move stick") + Vec2{5.f, 300.f});
     const MobileStickUI& stick = *game.FindWidget("Move stick")->GetComponent<MobileStickUI>();

@@ -117,6 +117,18 @@ TEST_F(Driving, TheCoupeDriftsOnTheHandBrakeAndCatchesItself) {
     EXPECT_NEAR(Car->VelocityAngle, 0.f, 3.f);
 }
 
+TEST_F(Driving, AnEngineStoppedInMidBoostNeitherBoostsNorPulls) {
+    Take("coupe");
+    Driver->Throttle = 1.f;
+    Driver->Boosting = true;
+    ASSERT_TRUE(RunUntil([&] { return Car->InBoost && Car->EngineLoad > 0.5f; }, 1.f));
+    Car->CarControl = nullptr;
+    Car->StopEngine();
+    RunFrames(3);
+    EXPECT_FALSE(Car->InBoost);
+    EXPECT_EQ(Car->EngineLoad, 0.f);
+}
+
 TEST_F(Driving, BoostIsFasterAndRunsDown) {
     Take("coupe");
     AccelerateTo(120.f);

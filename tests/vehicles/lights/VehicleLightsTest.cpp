@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "support/WatchedDrive.h"
 #include "vehicles/lights/CarLighting.h"
 #include "vehicles/lights/LightObject.h"
@@ -76,6 +77,18 @@ TEST_F(VehicleLights, IndicatorsBlinkUntilTheSameCommandComesAgain) {
     using testing::Pair;
     EXPECT_THAT(reports, ElementsAre(Pair(TurnLeft, true), Pair(TurnRight, true), Pair(TurnRight, true),
                                      Pair(TurnRight, false)));
+}
+
+TEST_F(VehicleLights, ALensThatVanishedWhileLitComesBackDark) {
+    Park("hatchback");
+    LightObject& lamp = Lamp(Brake);
+    lamp.BrokenGlassMaterial = nullptr;
+    const auto dark = lamp.GetComponent<Renderer>()->SharedMaterials;
+    lamp.Switch(true);
+    lamp.Kill();
+    lamp.Switch(false);
+    lamp.RestoreObject();
+    EXPECT_EQ(lamp.GetComponent<Renderer>()->SharedMaterials, dark);
 }
 
 TEST_F(VehicleLights, ALampThatBreaksStaysDarkEvenInMidFadeUntilItIsMended) {

@@ -3,6 +3,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
@@ -13,6 +14,7 @@
 #include "vehicles/player/CarControllerInput.h"
 #include "vehicles/player/GameController.h"
 #include "vehicles/wheels/Wheel.h"
+#include "world/vehicles/Vehicles.h"
 
 using namespace Zelvan;
 
@@ -103,6 +105,21 @@ TEST_F(Player, TheHealthPlanFollowsTheCarAndItsEngineIconReturns) {
     Car().EngineDamageableObject = engine;
     game.PressKey(KeyCode::N);
     EXPECT_TRUE(game.IsShown("Health/Engine"));
+}
+
+TEST_F(Player, ACarThatIsGoneIsSkippedAndCanBeReplaced) {
+    GameController& controller = *GameController::Instance();
+    Destroy(&Car().Object());
+    for (KeyCode key : {KeyCode::N, KeyCode::C, KeyCode::R, KeyCode::F2, KeyCode::L}) game.PressKey(key);
+
+    auto& van = Instantiate(*Resources::LoadTemplate<CarController>(VehicleTemplatePath("van")));
+    controller.OnSpawnedNewVehicle(&van);
+    van.Initialize();
+    van.Activate();
+    game.HoldKey(KeyCode::W, 3.f);
+    EXPECT_GT(van.CurrentSpeed, 3.f);
+    EXPECT_LT(EyeFromCar().Length(), 15.f);
+    EXPECT_EQ(Scenes::Find<CarStateUI>()->WheelImages.size(), van.Wheels.size());
 }
 
 TEST_F(Player, TheTimeScaleStaysInItsRangeShowsWhileItDiffersAndSurvivesARestart) {
