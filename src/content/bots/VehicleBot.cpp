@@ -17,6 +17,7 @@
 #include "vehicles/effects/CarVFX.h"
 #include "vehicles/lights/CarLighting.h"
 #include "vehicles/sound/CarSFX.h"
+#include "vehicles/trailer/TrailerController.h"
 #include "vehicles/wheels/Wheel.h"
 
 using namespace Code::Infrastructure::AssetManagement;
@@ -86,6 +87,7 @@ void VehicleBot::SwitchVehicleComponents(bool on) {
     SwitchAll<CarSFX>(*this, on);
     SwitchAll<CarVFX>(*this, on);
     SwitchAll<VehicleDamageController>(*this, on);
+    _trailerController = GetComponentInChildren<TrailerController>();
     for (CarLighting* lighting : GetComponentsInChildren<CarLighting>()) lighting->SetEnabled(on);
 }
 

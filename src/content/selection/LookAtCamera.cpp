@@ -7,22 +7,13 @@
 
 DEFINE_TYPE(LookAtCamera) { FIELDS(_rootObject, _hideOnDistance, _hideDistance); }
 
-namespace {
-
-bool IsScenarioPlaying() {
-    const Scenarions* scenarios = Scenarions::Instance();
-    return scenarios && scenarios->IsPlaying;
-}
-
-} // namespace
-
 void LookAtCamera::OnCreate() { _mainCamera = Camera::Main(); }
 
 void LookAtCamera::OnFrame() {
     if (!_mainCamera) _mainCamera = Camera::Main();
     if (!_mainCamera) return;
     const float distance = Distance(GetTransform().Position(), _mainCamera->GetTransform().Position());
-    const bool hidden = _hideOnDistance && (distance >= _hideDistance || IsScenarioPlaying());
+    const bool hidden = _hideOnDistance && (distance >= _hideDistance || Scenarions::IsAnyPlaying());
     _rootObject->SetActive(!hidden);
     if (!hidden) Look();
 }

@@ -1,4 +1,5 @@
 #include "editor/core/EditorTest.h"
+#include "editor/core/input/InputLowForRDP.h"
 #include "editor/core/input/VireBaseInput.h"
 #include "editor/core/root/CreateEditor.h"
 #include "editor/core/root/Splash.h"
@@ -29,6 +30,7 @@ public:
     void RuntimeAwake() { Heard.push_back("runtime awake"); }
 
 protected:
+    void OnDestroyOverride() override { Heard.push_back("destroyed"); }
     void OnWindowActivated() override { Heard.push_back("activated"); }
     void OnWindowDeactivated() override { Heard.push_back("deactivated"); }
 };
@@ -41,7 +43,9 @@ DEFINE_TYPE(Witness) {
 class EditorRoot : public EditorTest {
 protected:
     static RuntimeWindow& AddWindow() { return RectTransform::Create("Window").Object().AddComponent<RuntimeWindow>(); }
-    void Note(Event<>& event, std::string text) { event.Subscribe(this, [this, text] { events.push_back(text); }); }
+    void Note(Event<>& event, std::string text) {
+        event.Subscribe(this, [this, text] { events.push_back(text); });
+    }
 
     std::vector<std::string> events;
 };
@@ -127,6 +131,34 @@ TEST_F(EditorRoot, WindowsTakeTheLowestFreeIndexAndHandOnTheirActivation) {
     EXPECT_THROW(witness.SetWindow(&third), std::logic_error);
 }
 
+TEST_F(EditorRoot, OnlyAComponentThatFoundAWindowIsTornDown) {
+    auto& served = SceneObject::Create("Served").AddComponent<Witness>();
+    DestroyImmediate(&editor.GetWindow(RuntimeWindowType::Scene)->Object());
+    auto& homeless = SceneObject::Create("Homeless").AddComponent<Witness>();
+    EXPECT_THAT(TakeErrors(), ElementsAre("m_window == null"));
+
+    // Their memory lasts until the frame ends.
+    DestroyImmediate(&served);
+    DestroyImmediate(&homeless);
+    EXPECT_THAT(served.Heard, ElementsAre("destroyed"));
+    EXPECT_THAT(homeless.Heard, IsEmpty());
+}
+
+TEST_F(EditorRoot, AWindowThatDiedWithoutUnregisteringIsSkipped) {
+    RuntimeWindow* first = editor.GetWindow(RuntimeWindowType::Scene);
+    SceneObject& asleep = RectTransform::Create("Never created").Object();
+    asleep.SetActive(false);
+    editor.RegisterWindow(asleep.AddComponent<RuntimeWindow>());
+    RuntimeWindow& last = AddWindow();
+    DestroyImmediate(&asleep);
+    RunFrames();
+    EXPECT_THAT(editor.Windows(), ElementsAre(first, &last));
+
+    DestroyImmediate(&first->Object());
+    EXPECT_EQ(editor.ActiveWindow(), &last);
+    EXPECT_EQ(editor.GetIndex(RuntimeWindowType::Scene), 0);
+}
+
 TEST_F(EditorRoot, ADragReachesTheWindowUnderThePointerAndHoldsTheCursor) {
     RuntimeWindow &source = AddWindow(), &target = AddWindow();
     int sourceDrops = 0, targetDrops = 0;
@@ -146,11 +178,50 @@ TEST_F(EditorRoot, ADragReachesTheWindowUnderThePointerAndHoldsTheCursor) {
     EXPECT_FALSE(Cursor::HasCustomImage());
 }
 
+using ConfiguredEditor = EngineTest;
+
+TEST_F(ConfiguredEditor, WithoutUndoDeletesForGoodWhatMayBeDeleted) {
+    VireBase::Init();
+    Scenes::Build([] { SceneObject::Create("Editor").AddComponent<VireBase>().m_useBuiltinUndo = false; });
+    const Ref<SceneObject> crate = &SceneObject::Create("Crate"), floor = &SceneObject::Create("Floor");
+    crate->AddComponent<ExposeToEditor>();
+    floor->AddComponent<ExposeToEditor>().CanDelete = false;
+    RunFrames();
+
+    IVire& editor = *VireBase::Instance();
+    editor.Selection().SetObjects({crate, floor});
+    editor.Delete({crate, floor});
+    RunFrames();
+    EXPECT_FALSE(crate || editor.Undo().CanUndo());
+    EXPECT_THAT(editor.Selection().sceneObjects(), ElementsAre(floor));
+}
+
+TEST_F(ConfiguredEditor, OnARemoteDesktopTakesTheMouseAxesFromItsPosition) {
+    VireBase::Init();
+    InputFeed::MouseMove({100, 100});
+    SceneObject& object = SceneObject::Create("Editor");
+    object.AddComponent<InputLowForRDP>();
+    IVire& editor = object.AddComponent<VireBase>();
+    RunFrames(2);
+
+    float travel = 0.f;
+    InputFeed::MouseMove({120, 100});
+    editor.StartRoutine([](IVire* reader, float* axis) -> Routine {
+        co_await NextFrame{};
+        *axis = reader->Input().GetAxis(InputAxis::X);
+    }(&editor, &travel));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(travel, 2.f);
+    EXPECT_EQ(editor.Input().GetAxis(InputAxis::X), 0.f);
+}
+
 using EditorOnDemand = EngineTest;
 
 TEST_F(EditorOnDemand, ComesBehindTheSplashAndGoesWhenClosed) {
     Resources::RegisterTemplate("Editor", [](SceneObject& root) { root.AddComponent<VireBase>(); });
-    Resources::RegisterTemplate("Splash", [](SceneObject& root) { root.AddComponent<Splash>().m_progress = &root.AddComponent<CanvasGroup>(); });
+    Resources::RegisterTemplate("Splash", [](SceneObject& root) {
+        root.AddComponent<Splash>().m_progress = &root.AddComponent<CanvasGroup>();
+    });
     Ref<CreateEditor> opener;
     Scenes::Build([&] {
         opener = &SceneObject::Create("Opener").AddComponent<CreateEditor>();

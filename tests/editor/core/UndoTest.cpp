@@ -2,6 +2,7 @@
 
 #include "editor/core/EditorTest.h"
 #include "editor/core/reflection/Markers.h"
+#include "editor/core/reflection/Strong.h"
 #include "editor/core/tools/MouseOrbit.h"
 #include "editor/core/undo/RuntimeUndo.h"
 #include "editor/core/undo/RuntimeUndoInput.h"
@@ -62,7 +63,9 @@ protected:
     }
 
     void Record(std::string name) {
-        const auto note = [this, name](const char* what) { return [=, this](::Record&) { return calls.push_back(what + name), true; }; };
+        const auto note = [this, name](const char* what) {
+            return [=, this](::Record&) { return calls.push_back(what + name), true; };
+        };
         history.CreateRecord(note("redo "), note("undo "), note("purge "));
     }
 
@@ -119,6 +122,31 @@ TEST_F(Undo, ErasingAStepFromTheMiddleKeepsTheOthersInOrder) {
     EXPECT_THAT(calls, ElementsAre("undo c", "undo b", "undo a", "redo a", "redo b", "redo c"));
 }
 
+TEST_F(Undo, AStepThatErasesItselfStillRunsToItsEnd) {
+    const auto always = [](auto&&...) { return true; };
+    auto state = std::make_shared<int>();
+    const std::weak_ptr<int> watched = state;
+    Record("older");
+    history.BeginRecord();
+    history.CreateRecord(
+        std::move(state), {}, {}, always, [this](::Record&) { return calls.push_back("undo rest"), true; }, {}, always);
+    history.CreateRecord(
+        always,
+        [&](::Record&) {
+            history.Erase(&editor.Root(), nullptr, true);
+            EXPECT_FALSE(watched.expired());
+            return true;
+        },
+        {}, always);
+    history.EndRecord();
+
+    history.Undo();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_FALSE(history.CanRedo());
+    history.Undo();
+    EXPECT_THAT(calls, ElementsAre("undo rest", "undo older"));
+}
+
 TEST_F(Undo, MergedDeletionsCanStillBeUndone) {
     const Ref<SceneObject> first = &AddCube("First"), second = &AddCube("Second");
     editor.Delete({first});
@@ -154,8 +182,9 @@ TEST_F(Undo, DuplicatingJoinsAnOpenGroup) {
 TEST_F(Undo, ValuesFollowAComponentThatIsDestroyedAndMadeAgain) {
     SceneObject& object = AddCube("Post");
     Lamp& other = AddCube("Other post").AddComponent<Lamp>();
-    const MemberInfo& brightness = *Lamp::StaticType().FindMember("Brightness");
-    const MemberInfo& neighbours = *Lamp::StaticType().FindMember("Neighbours");
+    const MemberInfo& brightness = Strong::Field<Lamp>("Brightness");
+    const MemberInfo& neighbours = Strong::Field<Lamp>("Neighbours");
+    EXPECT_THROW(Strong::Method<Lamp>("Brightness"), std::invalid_argument);
 
     EXPECT_THAT(history.AddComponentWithRequirements(Exposed(object), Lamp::StaticType()), SizeIs(2));
     EXPECT_EQ(history.AddComponent(Exposed(object), Lamp::StaticType()), nullptr);

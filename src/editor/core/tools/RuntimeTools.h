@@ -4,7 +4,12 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
 
+class SceneObject;
+
 namespace Quorvex::Vircom {
+
+/// For a palette that changes what it spawns; it passes the old template.
+using SpawnTemplateChanged = Event<SceneObject*>;
 
 /// The editor-wide tool state. Setters do nothing for the present value; a changing event still sees the old one.
 class RuntimeTools {
