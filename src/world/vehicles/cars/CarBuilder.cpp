@@ -1,5 +1,6 @@
 #include "vehicles/base/AerodynamicForce.h"
 #include "vehicles/car/CarController.h"
+#include "vehicles/wheels/Wheel.h"
 #include "world/kit/ModelKit.h"
 #include "world/vehicles/cars/CarCabin.h"
 #include "world/vehicles/cars/CarPanels.h"
@@ -30,6 +31,8 @@ void AddAxles(CarController& car, const CarDesign& design) {
     rear.HandBrake = true;
     rear.Driven = tuning.Drive != Drive::Front;
     Chassis::AddAxle(car, rear, design.Look.Wheels);
+    for (Wheel* wheel : car.Wheels)
+        if (wheel->HandBrakeWheel) wheel->MaxBrakeTorque *= tuning.RearBrakeFactor;
 }
 
 std::vector<Vec3> Mirrored(std::vector<Vec3> points) {

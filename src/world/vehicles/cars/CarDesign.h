@@ -45,8 +45,9 @@ struct CarTuning {
     Vec3 CenterOfMass;
     float Drag; ///< Share of the speed lost per second.
     ::Drive Drive;
-    AxleSetup Axles; ///< What both axles share.
-    float RearGrip;  ///< Above the front's, a car runs wide rather than spinning.
+    AxleSetup Axles;             ///< What both axles share.
+    float RearGrip;              ///< Above the front's, a car runs wide rather than spinning.
+    float RearBrakeFactor = 1.f; ///< Above 1 where the hand brake has to lock wheels under full throttle.
     EngineVoice Voice;
     Zelvan::EngineConfig Engine;
     Zelvan::GearboxConfig Gearbox;

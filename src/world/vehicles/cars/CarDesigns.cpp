@@ -91,6 +91,7 @@ CarDesign Coupe() {
                    .Drive = Drive::Rear,
                    .Axles = {.Travel = 0.15f, .Grip = 1.25f},
                    .RearGrip = 1.3f,
+                   .RearBrakeFactor = 1.9f,
                    .Voice = EngineVoice::TurboSix,
                    .Engine = TurboSix(),
                    .Gearbox = {.ChangeUpGearTime = 0.18f,
