@@ -12,7 +12,7 @@
 #include "world/editor/MapEditor.h"
 #include "world/inventory/Inventory.h"
 
-/// The real buildings and loose items, without a map around them.
+/// The real buildings, loose items and traps, without a map around them.
 class ItemTest : public EngineTest {
 protected:
     ItemTest() {
@@ -20,7 +20,7 @@ protected:
         Quorvex::Vircom::VireBase::Init();
         Scenes::Build([this] { AddMapEditor(camera); });
         Logic::StaticData::ColorStaticData::Initialize();
-        for (const InventoryItems& items : {BuildingItems(), LooseItems()})
+        for (const InventoryItems& items : {BuildingItems(), LooseItems(), DollItems(), TrapItems()})
             for (const InventoryItem& item : items) Resources::RegisterTemplate(item.Id, item.Build);
     }
 
