@@ -37,7 +37,7 @@ protected:
 
     /// One comes round the corner from the side road, the other along the main road to meet it.
     std::array<SceneObject*, 2> StageCrash() {
-        OpenMap("Scenarios", "T_junction");
+        OpenMap("Scenarios", "T-junction");
         SceneObject& turning = Spawn("hatchback_bot", {2.f, 0.f, -35.f});
         LayPath(turning, {{2.f, 0.f, -20.f}, {2.f, 0.f, -8.f}, {-2.f, 0.f, 0.f}, {-12.f, 0.f, 2.f}, {-90.f, 0.f, 2.f}}, 14);
         SceneObject& oncoming = Spawn("coupe_bot", {-130.f, 0.f, 2.f}, Quat::Euler(0.f, 90.f, 0.f));
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(Scenarios, APlayerDrawsAPathAndTheBotDrivesIt) {
-    OpenMap("Scenarios", "T_junction");
+    OpenMap("Scenarios", "T-junction");
     SceneObject& bot = Spawn("pickup_bot", {0.f, 0.f, -40.f});
     LookFrom({14.f, 12.f, -36.f}, {0.f, 0.f, -32.f});
     game.TapAt(game.PointOf(bot.GetTransform().Position() + Vec3::Up));
@@ -116,6 +116,7 @@ TEST_F(Scenarios, StopPutsEverythingBackTwentyTimesInARow) {
         // Skid marks and sounds outlive their cars for a while.
         game.RunSeconds(40.f);
         game.TakeInfoLines();
+        if(getenv("DUMP")) for (auto* r : Scenes::AllRoots()) printf("R%d %s %zu\n", round, r->Name.c_str(), r->GetComponentsInChildren<Transform>(Inactive::Include).size());
         if (round == 2) objects = Scenes::ObjectCount(), bytes = mallinfo2().uordblks;
     }
     EXPECT_EQ(Scenes::ObjectCount(), objects);

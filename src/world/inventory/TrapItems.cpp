@@ -75,6 +75,22 @@ void AddPortal(MachinePart& frame, float halfSpan, float height, Color color) {
     frame.Block(Vec3::Up * height, {2.f * halfSpan + foot.x, 0.8f, 1.f}, color);
 }
 
+/// Four legs under a frame of beams. Cars drive through it along z, and are thrown out of it along x.
+void AddTrestle(MachinePart& frame, float halfSpan, float height, Color color) {
+    constexpr float beam = 0.55f;
+    constexpr Vec3 foot{1.1f, 0.9f, 1.1f};
+    const float length = 2.f * halfSpan + beam + 2.f * Bevel;
+    for (const float across : {-halfSpan, halfSpan}) {
+        for (const float z : {-halfSpan, halfSpan}) {
+            frame.StripedBlock({across, foot.y / 2.f, z}, foot);
+            frame.Block({across, height / 2.f, z}, {beam, height, beam}, color);
+            frame.Painted(Palette::DarkSteel).Beam({across, height - 2.f, z}, {across * 0.55f, height, z}, 0.22f);
+        }
+        frame.Block({0.f, height, across}, {length, beam + Bevel, beam + Bevel}, color);
+    }
+    for (const float x : {-0.6f, 0.6f}) frame.Block({x, height + beam / 2.f, 0.f}, {0.4f, beam, length + Bevel}, color);
+}
+
 void BuildPress(SceneObject& root) {
     constexpr float halfSpan = 2.9f, height = 4.8f, stroke = 2.7f, cylinderLength = stroke - 0.2f;
     constexpr Vec3 plateSize{4.2f, 0.6f, 5.f};
@@ -124,16 +140,16 @@ void BuildRam(SceneObject& root) {
 }
 
 void BuildHammer(SceneObject& root) {
-    constexpr float halfSpan = 7.2f, height = 7.2f, pivotHeight = height - 0.7f, armLength = 5.3f;
+    constexpr float halfSpan = 4.6f, height = 7.2f, pivotHeight = height - 0.7f, armLength = 5.3f;
     constexpr Vec3 head{2.4f, 1.6f, 1.8f}, headCenter = Vec3::Down * armLength;
     constexpr float fastestSwing = 2.f, defaultSwing = 0.7f; ///< Swings per second.
-    MakeTrap(root, {2.f * halfSpan + 1.2f, height + 0.4f, 2.6f});
+    MakeTrap(root, {2.f * halfSpan + 1.2f, height + 0.4f, 2.f * halfSpan + 1.2f});
     AddSliderProperty(root, ObjectPropertyType::RotationSpeed, 0.f, fastestSwing, defaultSwing);
 
     MachinePart frame(root);
-    AddPortal(frame, halfSpan, height, Palette::Red);
+    AddTrestle(frame, halfSpan, height, Palette::Red);
     frame.Painted(Palette::DarkSteel);
-    for (const float z : {-0.4f, 0.4f}) frame.Model.BevelBox({0.f, pivotHeight + 0.1f, z}, {1.f, 1.1f, 0.16f}, Bevel);
+    for (const float z : {-0.4f, 0.4f}) frame.Model.BevelBox({0.f, pivotHeight + 0.3f, z}, {1.3f, 1.3f, 0.16f}, Bevel);
     frame.Painted(Palette::Steel).Cylinder({0.f, pivotHeight, -0.6f}, {0.f, pivotHeight, 0.6f}, 0.22f);
     frame.Show();
 

@@ -11,6 +11,7 @@
 #include "world/vehicles/Grounds.h"
 #include "world/vehicles/bike/Motorbike.h"
 #include "world/vehicles/cars/CarDesign.h"
+#include "world/vehicles/truck/Truck.h"
 
 using namespace Zelvan;
 
@@ -26,6 +27,7 @@ constexpr VehicleEntry Catalogue[] = {
     {"pickup", "Pickup", true, Car<CarDesigns::Pickup>},
     {"van", "Van", true, Car<CarDesigns::Van>},
     {"motorbike", "Motorbike", false, BuildMotorbike},
+    {"truck", "Truck", false, BuildTruck},
 };
 
 std::shared_ptr<Asset> MakeSettings() {

@@ -22,7 +22,6 @@ protected:
         auto& car = *object.GetComponent<CarController>();
         car.Initialize();
         car.Activate();
-        car.StartMoving();
         return object.AddComponent<Driver>();
     }
 

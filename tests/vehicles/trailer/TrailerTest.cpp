@@ -1,0 +1,107 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "support/MapTest.h"
+#include "vehicles/car/CarController.h"
+#include "vehicles/lights/CarLighting.h"
+#include "vehicles/trailer/TrailerController.h"
+#include "vehicles/wheels/Wheel.h"
+
+using namespace Zelvan;
+
+namespace {
+
+class TruckAndTrailer : public MapTest {
+protected:
+    TruckAndTrailer() {
+        OpenMap("Sandbox", "Plane");
+        game.Tap("TopButtons/Vehicles");
+        game.Tap("Truck");
+        game.Await("the truck", [] { return Scenes::Find<TrailerController>(); });
+        game.RunSeconds(2.f);
+        trailer = Scenes::Find<TrailerController>();
+        truck = trailer->ConnectedToCar;
+    }
+
+    float Gap() const {
+        return Distance(truck->TrailerConnectorPosition->Position(), trailer->TrailerConnectorPosition->Position());
+    }
+    Vec3 LegPosition() const { return trailer->TrailerSupportObject->GetTransform().LocalPosition(); }
+
+    Ref<CarController> truck;
+    Ref<TrailerController> trailer;
+};
+
+TEST_F(TruckAndTrailer, TheTrailerFollowsThroughBendsAt80) {
+    EXPECT_THAT(LegPosition(), IsNear(trailer->ConnectedSupportPosition));
+    EXPECT_EQ(truck->GetComponent<CarLighting>()->AdditionalLighting, trailer->GetComponent<CarLighting>());
+    game.Screenshot("truck");
+
+    game.KeyDown(KeyCode::W);
+    game.Await("80 km/h", [&] { return truck->CurrentSpeed > 80.f / 3.6f; }, 16.f);
+    for (const KeyCode bend : {KeyCode::A, KeyCode::D, KeyCode::A}) {
+        const Vec3 heading = truck->GetTransform().Forward();
+        game.KeyDown(bend);
+        for (int frame = 0; frame < 150; ++frame) {
+            game.RunFrames();
+            ASSERT_LT(Gap(), 0.05f);
+            ASSERT_LT(Angle(trailer->GetTransform().Up(), Vec3::Up), 12.f);
+        }
+        game.KeyUp(bend);
+        EXPECT_GT(Angle(truck->GetTransform().Forward(), heading), 20.f);
+        EXPECT_GT(truck->CurrentSpeed, 70.f / 3.6f);
+    }
+    game.Screenshot("truck_in_a_bend");
+
+    game.KeyUp(KeyCode::W);
+    game.KeyDown(KeyCode::S);
+    game.Await("the stop", [&] { return truck->CurrentSpeed < 1.f; }, 6.f);
+    EXPECT_LT(Angle(truck->GetTransform().Forward(), trailer->GetTransform().Forward()), 30.f);
+}
+
+TEST_F(TruckAndTrailer, ItParksOnItsLegAndCouplesAgain) {
+    const Vec3 parked = trailer->GetTransform().Position();
+    game.PressKey(KeyCode::T);
+    game.RunSeconds(2.f);
+    EXPECT_THAT(LegPosition(), IsNear(trailer->DisconnectedSupportPosition));
+    EXPECT_EQ(trailer->Wheels[0]->CurrentBrakeTorque, trailer->Wheels[0]->MaxBrakeTorque);
+
+    game.KeyDown(KeyCode::W);
+    game.Await("the truck to pull away", [&] { return Gap() > 3.f; });
+    game.KeyUp(KeyCode::W);
+    EXPECT_FALSE(truck->CanConnectTrailer);
+    EXPECT_THAT(trailer->GetTransform().Position(), IsNear(parked, 0.15f));
+    game.Screenshot("trailer_parked");
+
+    game.KeyDown(KeyCode::S);
+    game.Await("the coupling to be in reach", [&] { return truck->CanConnectTrailer; });
+    game.KeyUp(KeyCode::S);
+    game.PressKey(KeyCode::T);
+    game.HoldKey(KeyCode::Space, 3.f);
+    EXPECT_LT(Gap(), 0.05f);
+
+    game.HoldKey(KeyCode::W, 4.f);
+    EXPECT_GT(trailer->CurrentSpeed, 5.f);
+}
+
+TEST_F(TruckAndTrailer, AnOverloadedCouplingBreaks) {
+    bool reported = false;
+    truck->OnConnectTrailer.Subscribe(this, [&] { reported = true; });
+    trailer->RB->SetVelocity(trailer->GetTransform().Forward() * -150.f);
+    game.RunFrames(5);
+    EXPECT_FALSE(truck->ConnectedTrailer);
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(TruckAndTrailer, AResetPutsBothBackOnTheirWheels) {
+    for (const VehicleController* vehicle : std::initializer_list<VehicleController*>{truck, trailer})
+        vehicle->GetTransform().RotateAround(vehicle->GetTransform().TransformPoint({1.3f, 0.f, 0.f}), vehicle->GetTransform().Forward(), -90.f);
+    game.RunSeconds(1.f);
+    truck->ResetVehicle();
+    game.RunSeconds(4.f);
+    EXPECT_TRUE(truck->ConnectedTrailer);
+    EXPECT_GT(truck->GetTransform().Up().y, 0.99f);
+    EXPECT_GT(trailer->GetTransform().Up().y, 0.99f);
+}
+
+} // namespace
