@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "shell/camera/FPSController.h"
 #include "support/Bots.h"
 #include "support/MapTest.h"
 #include "support/WheelRig.h"
@@ -23,8 +24,11 @@ class Scenarios : public MapTest {
 protected:
     void PlayOrStop() { game.Tap("PlayScenario"); }
 
-    static void LookFrom(Vec3 eye, Vec3 target) {
-        Scenes::FindByName("EditCamera")->GetTransform().SetPose(eye, Quat::LookRotation(target - eye));
+    void LookFrom(Vec3 eye, Vec3 target) {
+        auto& rig = *Scenes::Find<Code::Logic::PlayerControl::FPSController>();
+        rig.SetEnabled(false);
+        rig.GetTransform().SetPose(eye, Quat::LookRotation(target - eye));
+        game.RunFrames(2);
     }
 
     static float DeepestDent(const CarController& car) {
@@ -39,7 +43,7 @@ protected:
     std::array<SceneObject*, 2> StageCrash() {
         OpenMap("Scenarios", "T-junction");
         SceneObject& turning = Spawn("hatchback_bot", {2.f, 0.f, -35.f});
-        LayPath(turning, {{2.f, 0.f, -20.f}, {2.f, 0.f, -8.f}, {-2.f, 0.f, 0.f}, {-12.f, 0.f, 2.f}, {-90.f, 0.f, 2.f}}, 14);
+        LayPath(turning, {{2.f, 0.f, -20.f}, {2.f, 0.f, -8.f}, {-2.f, 0.f, 0.f}, {-12.f, 0.f, 2.f}, {-30.f, 0.f, 2.f}, {-70.f, 0.f, 2.f}}, 14);
         SceneObject& oncoming = Spawn("coupe_bot", {-130.f, 0.f, 2.f}, Quat::Euler(0.f, 90.f, 0.f));
         LayPath(oncoming, {{-120.f, 0.f, 2.f}, {-60.f, 0.f, 2.f}, {60.f, 0.f, 2.f}}, 18);
         game.RunFrames();
@@ -58,7 +62,7 @@ TEST_F(Scenarios, APlayerDrawsAPathAndTheBotDrivesIt) {
     game.RunFrames(2);
     const Vec3 start = point.GetTransform().Position();
     const Vec3 arrow = start + Vec3::Forward * 1.8f;
-    game.Drag(game.PointOf(arrow), game.PointOf(arrow + Vec3::Forward * 12.f));
+    game.Drag(game.PointOf(arrow), game.PointOf(arrow + Vec3::Forward * 12.f), 50);
     EXPECT_THAT(point.GetTransform().Position(), IsNear(start + Vec3::Forward * 12.f, 0.5f));
     game.Slide("Speed", 0.1f);
     EXPECT_NEAR(point.Info.Speed, 25, 2);
@@ -116,7 +120,6 @@ TEST_F(Scenarios, StopPutsEverythingBackTwentyTimesInARow) {
         // Skid marks and sounds outlive their cars for a while.
         game.RunSeconds(40.f);
         game.TakeInfoLines();
-        if(getenv("DUMP")) for (auto* r : Scenes::AllRoots()) printf("R%d %s %zu\n", round, r->Name.c_str(), r->GetComponentsInChildren<Transform>(Inactive::Include).size());
         if (round == 2) objects = Scenes::ObjectCount(), bytes = mallinfo2().uordblks;
     }
     EXPECT_EQ(Scenes::ObjectCount(), objects);

@@ -42,6 +42,11 @@ void VehicleVFX::OnCreate() {
     for (const Ref<Wheel>& wheel : Vehicle->Wheels) ActiveTrails[wheel] = nullptr;
 }
 
+// The skid marks outlive their vehicle, until they have faded.
+void VehicleVFX::OnDestroy() {
+    if (ParentForEffects) Destroy(&ParentForEffects->Object(), TrailRef ? TrailRef->Lifetime : 0.f);
+}
+
 void VehicleVFX::DisableForLackOfVehicle() {
     Log::Error("[{}] VehicleVFX without VehicleController in parent", Object().Name);
     SetEnabled(false);

@@ -49,6 +49,7 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
 protected:
     void DisableForLackOfVehicle();

@@ -38,12 +38,14 @@ void TrailerController::ConnectVehicle(CarController* car) {
     };
 
     if (ConnectedToCar) {
+        ConnectedToCar->AfterResetVehicleAction.Unsubscribe(this);
         lendLights(*ConnectedToCar, nullptr);
         if (_carLighting) _carLighting->SwithOffAllLights();
     }
     ConnectedToCar = car;
     if (!car) return;
     CreateJoint();
+    car->AfterResetVehicleAction.Subscribe(this, &TrailerController::LineUpBehindCar);
     lendLights(*car, _carLighting);
 }
 
@@ -85,6 +87,14 @@ void TrailerController::ConfigureJoint(::ConfigurableJoint& joint) const {
 
 float TrailerController::ConnectorGap() const {
     return Distance(ConnectedToCar->TrailerConnectorPosition->Position(), TrailerConnectorPosition->Position());
+}
+
+// Left where it lay, it would tear the coupling off a car that has just been set back on its wheels.
+void TrailerController::LineUpBehindCar() {
+    const Quat rotation = ConnectedToCar->GetTransform().Rotation();
+    const Vec3 hitch = ConnectedToCar->TrailerConnectorPosition->Position();
+    ForceResetSpeed();
+    GetTransform().SetPose(hitch - rotation * TrailerConnectorPosition->LocalPosition(), rotation);
 }
 
 void TrailerController::OnPhysicsStep() {

@@ -51,6 +51,7 @@ private:
     void CreateJoint();
     void ConfigureJoint(::ConfigurableJoint& joint) const;
     float ConnectorGap() const;
+    void LineUpBehindCar();
     void MoveSupport();
     void StepCoupling();
     void StepWheels();

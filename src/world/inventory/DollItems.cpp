@@ -1,6 +1,7 @@
 #include "content/activators/Doll.h"
 #include "content/activators/Ragdoll.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConstantForce.h"
@@ -77,9 +78,17 @@ void AddLimb(Ragdoll& ragdoll, const Limb& limb) {
     if (limb.Bone != Skeleton::Hips) AddJoint(ragdoll, limb);
 }
 
+std::shared_ptr<AnimatorController> StandingStill() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->States = {Skeleton::Gaits()->States.front()};
+    return controller;
+}
+
 Ragdoll& BuildRagdoll(SceneObject& figure) {
     auto& ragdoll = figure.AddComponent<Ragdoll>();
     ragdoll._animator = &BuildFigure(figure, {.Suit = Palette::HazardYellow, .Helmet = Palette::Orange});
+    ragdoll._animator->Controller = StandingStill();
+    ragdoll._animator->Speed = 0.f;
     ragdoll._hips = &BoneOf(ragdoll, Skeleton::Hips).GetTransform();
     for (const Limb& limb : Limbs) AddLimb(ragdoll, limb);
     ragdoll.SwitchPhysics(false);

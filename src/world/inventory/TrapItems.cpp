@@ -2,6 +2,7 @@
 #include "content/activators/ObjectRotateActivator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Transform.h"
 #include "world/inventory/Inventory.h"
 #include "world/inventory/ItemKit.h"
@@ -35,7 +36,12 @@ public:
         Striped().BevelBox(center, size, Bevel);
         AddBox(_object, center, size);
     }
-    void Show() { ModelKit::Show(_object, Model.Build(_object.Name), {Materials::Paint(), Materials::Hazard()}); }
+    void Show() {
+        const std::shared_ptr<Mesh> mesh = Model.Build(_object.Name);
+        ModelKit::MaterialList materials{Materials::Paint(), Materials::Hazard()};
+        materials.resize(size_t(mesh->SubMeshCount()));
+        ModelKit::Show(_object, mesh, materials);
+    }
 
 private:
     SceneObject& _object;

@@ -54,7 +54,7 @@ CameraPreset ChaseView(std::string name, Transform& pivot, Mount forCars, Mount 
 }
 
 std::vector<CameraPreset> Views(Transform& pivot) {
-    const CameraPreset chase = ChaseView("Chase", pivot, {5.8f, 1.7f, 9.f}, {19.f, 6.f, 12.f});
+    const CameraPreset chase = ChaseView("Chase", pivot, {5.8f, 1.7f, 9.f}, {22.f, 7.5f, 14.f});
 
     CameraPreset far = ChaseView("Far", pivot, {9.5f, 3.6f, 14.f}, {27.f, 10.f, 16.f});
     far.OnlyYRotation = true;

@@ -53,6 +53,8 @@ TEST_F(Drivers, TheRacerLapsACourseAndStaysOnIt) {
 TEST_F(Drivers, ThePursuerCatchesItsTargetAndIdlesWithoutOne) {
     auto& pursuer = AddDriver<PursuitAIControl>("coupe", {});
     pursuer.AIConfigAsset = std::make_shared<PursuitAIConfigAsset>();
+    BaseAIConfig& lead = pursuer.AIConfigAsset->AIConfig;
+    lead.OffsetToTargetPoint = lead.SpeedFactorToTargetPoint = lead.OffsetTurnPrediction = 0.1f;
     game.RunSeconds(2.f);
     EXPECT_LT(pursuer.GetTransform().Position().Length(), 0.2f);
 

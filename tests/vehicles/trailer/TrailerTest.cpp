@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "shell/windows/VehicleItemUI.h"
 #include "support/MapTest.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/lights/CarLighting.h"
@@ -16,7 +17,10 @@ protected:
     TruckAndTrailer() {
         OpenMap("Sandbox", "Plane");
         game.Tap("TopButtons/Vehicles");
+        for (const VehicleItemUI* item : Scenes::FindAll<VehicleItemUI>())
+            if (item->Id == "truck") item->Object().Name = "Truck";
         game.Tap("Truck");
+        game.Tap("Drive");
         game.Await("the truck", [] { return Scenes::Find<TrailerController>(); });
         game.RunSeconds(2.f);
         trailer = Scenes::Find<TrailerController>();

@@ -100,15 +100,15 @@ void AddHulls(SceneObject& root) {
 
 void AddDrivetrain(VehicleRig& rig, CarController& truck) {
     AxleSetup front = Axle(AxleZ, FrontLoad), rear = Axle(-AxleZ, RearLoad);
-    front.Steers = true;
+    front.Steers = front.Driven = true;
     front.Grip = 0.75f; // It runs wide long before it tips over.
     rear.Driven = rear.HandBrake = true;
     rear.Grip = 1.f;
     Chassis::AddAxle(truck, front, Wheels);
     Chassis::AddAxle(truck, rear, Wheels);
 
-    truck.Engine = Chassis::Engine(1150.f, 4000.f);
-    truck.Gearbox = {.GearsRatio = {3.4f, 2.35f, 1.7f, 1.28f, 1.f, 0.82f}, .MainRatio = 6.4f, .ReversGearRatio = 3.4f};
+    truck.Engine = Chassis::Engine(1750.f, 4000.f);
+    truck.Gearbox = {.GearsRatio = {2.5f, 1.85f, 1.4f, 1.1f, 0.88f}, .MainRatio = 6.4f, .ReversGearRatio = 2.5f};
     truck.Steer = Chassis::Steering();
     truck.Steer.MaxSteerAngle = 42.f;
     truck.Steer.SteerLimitCurve = Curve::Smooth({{3.f, 1.f}, {10.f, 0.42f}, {20.f, 0.15f}, {32.f, 0.08f}});
