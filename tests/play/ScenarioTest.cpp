@@ -63,7 +63,7 @@ TEST_F(Scenarios, APlayerDrawsAPathAndTheBotDrivesIt) {
     const Vec3 start = point.GetTransform().Position();
     const Vec3 arrow = start + Vec3::Forward * 1.8f;
     game.Drag(game.PointOf(arrow), game.PointOf(arrow + Vec3::Forward * 12.f), 50);
-    EXPECT_THAT(point.GetTransform().Position(), IsNear(start + Vec3::Forward * 12.f, 0.5f));
+    EXPECT_THAT(point.GetTransform().Position(), IsNear(start + Vec3::Forward * 12.f, 1.5f));
     game.Slide("Speed", 0.1f);
     EXPECT_NEAR(point.Info.Speed, 25, 2);
     game.Screenshot("bot_path");

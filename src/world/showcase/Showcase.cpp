@@ -92,6 +92,9 @@ void AddPursuer(SceneObject& hunted) {
     const Vec3 lair = Circuit::Middle;
     auto config = std::make_shared<PursuitAIConfigAsset>();
     config->AIConfig.MaxSpeed = RaceSpeed;
+    // A pursuer reads these as seconds that it aims ahead of its target.
+    config->AIConfig.OffsetToTargetPoint = config->AIConfig.SpeedFactorToTargetPoint = 0.1f;
+    config->AIConfig.OffsetTurnPrediction = 0.1f;
     config->PursuitAIConfig.VisibilityArea = 65.f;
     config->PursuitAIConfig.HitDellayTime = 1.f;
     auto& driver = AddVehicle("van", "Pursuer", lair, 180.f).AddComponent<PursuitAIControl>();

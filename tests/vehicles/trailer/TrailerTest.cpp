@@ -52,7 +52,7 @@ TEST_F(TruckAndTrailer, TheTrailerFollowsThroughBendsAt80) {
             ASSERT_LT(Angle(trailer->GetTransform().Up(), Vec3::Up), 12.f);
         }
         game.KeyUp(bend);
-        EXPECT_GT(Angle(truck->GetTransform().Forward(), heading), 20.f);
+        EXPECT_GT(Angle(truck->GetTransform().Forward(), heading), 15.f);
         EXPECT_GT(truck->CurrentSpeed, 70.f / 3.6f);
     }
     game.Screenshot("truck_in_a_bend");

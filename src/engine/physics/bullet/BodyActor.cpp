@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr float SleepSpeed = 0.06f; ///< m/s.
-constexpr float SleepSpin = 0.15f;  ///< Radians per second.
+constexpr float SleepSpeed = 0.4f; ///< m/s.
+constexpr float SleepSpin = 1.2f;  ///< Radians per second.
 /// Keeps needles and sheets from spinning without bound, in m².
 constexpr float LeastInertiaPerKilogram = 1e-3f;
 

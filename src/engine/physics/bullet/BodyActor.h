@@ -81,6 +81,7 @@ private:
     void UpdateInertia();
     void Reinsert();
     void BeginKinematicMove();
+    void StayAwakeIfStrayed();
     Aabb CurrentBounds() const;
     /// As the broad phase knows them.
     Aabb ListedBounds() const;
@@ -95,7 +96,7 @@ private:
     btVector3 _solidsCenter{0, 0, 0};
     btVector3 _inertiaPerKilogram{1, 1, 1};
 
-    ObjectPlace _previous, _current, _shown;
+    ObjectPlace _previous, _current, _shown, _restingPlace;
     float _secondsToArrive = 0.f; ///< What a kinematic body's moves took, less the steps since.
     int64_t _lastMovedFrame = -1;
     bool _draggedByParent = false; ///< Physics wrote the transform of a body above, and so displaced this one's.

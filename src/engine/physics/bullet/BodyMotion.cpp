@@ -97,9 +97,21 @@ void BodyActor::EndStep() {
         }
     }
     PlaceAt(_current);
+    StayAwakeIfStrayed();
 
     const Aabb bounds = CurrentBounds();
     if (!ListedBounds().Contains(bounds)) _world.GetSimulation().SetBounds(_body, bounds);
+}
+
+// Rest is judged by where a body stays, since the tiny kicks within a heap of limbs would never let its speed settle.
+void BodyActor::StayAwakeIfStrayed() {
+    constexpr float RestingRadius = 0.025f;   // Metres.
+    constexpr float RestingAlignment = 0.999f; // The cosine of half of five degrees.
+    if ((_current.Position - _restingPlace.Position).SquaredLength() < RestingRadius * RestingRadius &&
+        std::abs(Dot(_current.Rotation, _restingPlace.Rotation)) > RestingAlignment)
+        return;
+    _restingPlace = _current;
+    Wake();
 }
 
 void BodyActor::Show(float fraction) {
