@@ -148,7 +148,6 @@ TEST_F(Scenarios, TrapsStrikeAfterTheirDelay) {
                 &hammered = Spawn("pickup_bot", {14.5f, 0.f, 40.f});
     LookFrom({4.f, 9.f, 16.f}, {0.f, 1.f, 40.f});
     game.RunFrames(2);
-    game.Screenshot("traps_waiting");
 
     PlayOrStop();
     game.RunSeconds(0.9f);

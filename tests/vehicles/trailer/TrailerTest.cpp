@@ -39,8 +39,9 @@ protected:
 TEST_F(TruckAndTrailer, TheTrailerFollowsThroughBendsAt80) {
     EXPECT_THAT(LegPosition(), IsNear(trailer->ConnectedSupportPosition));
     EXPECT_EQ(truck->GetComponent<CarLighting>()->AdditionalLighting, trailer->GetComponent<CarLighting>());
-    game.Screenshot("truck");
 
+    for (Transform* vehicle : {&truck->GetTransform(), &trailer->GetTransform()})
+        vehicle->SetPosition(vehicle->Position() + Vec3::Back * 170.f);
     game.KeyDown(KeyCode::W);
     game.Await("80 km/h", [&] { return truck->CurrentSpeed > 80.f / 3.6f; }, 16.f);
     for (const KeyCode bend : {KeyCode::A, KeyCode::D, KeyCode::A}) {
@@ -75,7 +76,6 @@ TEST_F(TruckAndTrailer, ItParksOnItsLegAndCouplesAgain) {
     game.KeyUp(KeyCode::W);
     EXPECT_FALSE(truck->CanConnectTrailer);
     EXPECT_THAT(trailer->GetTransform().Position(), IsNear(parked, 0.15f));
-    game.Screenshot("trailer_parked");
 
     game.KeyDown(KeyCode::S);
     game.Await("the coupling to be in reach", [&] { return truck->CanConnectTrailer; });

@@ -98,6 +98,7 @@ private:
 
     ObjectPlace _previous, _current, _shown, _restingPlace;
     float _secondsToArrive = 0.f; ///< What a kinematic body's moves took, less the steps since.
+    int _stepsAtRest = 0;
     int64_t _lastMovedFrame = -1;
     bool _draggedByParent = false; ///< Physics wrote the transform of a body above, and so displaced this one's.
     btVector3 _velocityBefore{0, 0, 0}, _spinBefore{0, 0, 0}, _centerBefore{0, 0, 0};

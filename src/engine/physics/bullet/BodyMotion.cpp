@@ -107,11 +107,13 @@ void BodyActor::EndStep() {
 void BodyActor::StayAwakeIfStrayed() {
     constexpr float RestingRadius = 0.025f;   // Metres.
     constexpr float RestingAlignment = 0.999f; // The cosine of half of five degrees.
-    if ((_current.Position - _restingPlace.Position).SquaredLength() < RestingRadius * RestingRadius &&
-        std::abs(Dot(_current.Rotation, _restingPlace.Rotation)) > RestingAlignment)
-        return;
+    constexpr int StepsOfRest = 40;
+    const bool strayed = (_current.Position - _restingPlace.Position).SquaredLength() > RestingRadius * RestingRadius ||
+                         std::abs(Dot(_current.Rotation, _restingPlace.Rotation)) < RestingAlignment;
+    if (strayed) Wake();
+    if (!strayed && ++_stepsAtRest < StepsOfRest) return;
     _restingPlace = _current;
-    Wake();
+    _stepsAtRest = 0;
 }
 
 void BodyActor::Show(float fraction) {
