@@ -72,7 +72,8 @@ TEST_F(Queries, TerrainIsHitAndDrivenOnAtItsHeights) {
     data->HeightmapResolution = 65;
     for (int z = 0; z < 65; ++z)
         for (int x = 0; x < 65; ++x)
-            data->Heights.push_back(0.9f - float(z) / 80.f + 0.02f * Math::PerlinNoise(0.3f * float(x), 0.3f * float(z)));
+            data->Heights.push_back(0.9f - float(z) / 80.f +
+                                    0.02f * Math::PerlinNoise(0.3f * float(x), 0.3f * float(z)));
     SceneObject& hill = SceneObject::Create("Hill");
     hill.AddComponent<Terrain>().Data = data;
     hill.AddComponent<TerrainCollider>();
@@ -84,8 +85,9 @@ TEST_F(Queries, TerrainIsHitAndDrivenOnAtItsHeights) {
     }
     const WheelRig rig({100, data->HeightAt(100, 10) + 0.3f, 10});
     RigidBody& crate = AddCrate({20, 60, 20});
+    RigidBody& halfBuried = AddCrate({50, data->HeightAt(50, 50) - 0.3f, 50});
     RunSeconds(8.f);
-    for (const RigidBody* body : {rig.Body.Get(), &crate})
+    for (const RigidBody* body : {rig.Body.Get(), &crate, &halfBuried})
         EXPECT_NEAR(body->Position().y - data->HeightAt(body->Position().x, body->Position().z), 0.5f, 0.15f);
     EXPECT_GT(rig.Body->Position().z, 40.f);
 }

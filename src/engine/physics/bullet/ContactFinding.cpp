@@ -67,16 +67,33 @@ const Fixture& FixtureOf(const Wrapper* wrapper) {
     return *static_cast<const Fixture*>(wrapper->getCollisionShape()->getUserPointer());
 }
 
-// The edges between a terrain's triangles are no real edges, and must not catch what slides over them.
-void FlattenOnTerrain(btManifoldPoint& point, const Wrapper& side, float sign) {
-    if (side.getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE ||
-        side.m_parent->getCollisionShape()->getShapeType() != TERRAIN_SHAPE_PROXYTYPE)
-        return;
-    btVector3 face;
-    static_cast<const btTriangleShape*>(side.getCollisionShape())->calcNormal(face);
-    const btVector3 normal = side.getWorldTransform().getBasis() * face * sign;
-    if (point.m_distance1 < 0.f) point.m_distance1 *= btFabs(normal.dot(point.m_normalWorldOnB));
+bool IsTerrain(const Wrapper& side) {
+    return side.getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE &&
+           side.m_parent->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+}
+
+// Terrain only ever pushes upwards: the edges between its triangles must not catch what slides over them, and a
+// piece that is more than half way through must not be helped out underneath.
+void StandOnTerrain(btManifoldPoint& point, const Wrapper& a, const Wrapper& b) {
+    const bool terrainIsB = IsTerrain(b);
+    const Wrapper &terrain = terrainIsB ? b : a, &piece = terrainIsB ? a : b;
+    btVector3& onPiece = terrainIsB ? point.m_positionWorldOnA : point.m_positionWorldOnB;
+    btVector3& onTerrain = terrainIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA;
+
+    btVector3 up;
+    static_cast<const btTriangleShape*>(terrain.getCollisionShape())->calcNormal(up);
+    up = terrain.getWorldTransform().getBasis() * up;
+    const btVector3 normal = terrainIsB ? up : -up;
+    if (normal.dot(point.m_normalWorldOnB) < 0.f) {
+        const btTransform& pose = piece.getWorldTransform();
+        const auto& convex = *static_cast<const btConvexShape*>(piece.getCollisionShape());
+        onPiece = pose(convex.localGetSupportingVertex(-up * pose.getBasis()));
+    }
     point.m_normalWorldOnB = normal;
+    point.m_distance1 = (onPiece - onTerrain).dot(up);
+    onTerrain = onPiece - up * point.m_distance1;
+    point.m_localPointA = a.getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnA);
+    point.m_localPointB = b.getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnB);
 }
 
 bool OnContactAdded(btManifoldPoint& point, const Wrapper* a, int, int, const Wrapper* b, int, int) {
@@ -86,8 +103,7 @@ bool OnContactAdded(btManifoldPoint& point, const Wrapper* a, int, int, const Wr
     point.m_index1 = fixtureB.Slot;
     point.m_combinedFriction = 0.5f * (materialA.Friction + materialB.Friction);
     point.m_combinedRestitution = 0.5f * (materialA.Bounciness + materialB.Bounciness);
-    FlattenOnTerrain(point, *a, -1.f);
-    FlattenOnTerrain(point, *b, 1.f);
+    if (IsTerrain(*a) || IsTerrain(*b)) StandOnTerrain(point, *a, *b);
     return true;
 }
 
