@@ -109,4 +109,22 @@ TEST_F(VehicleLights, ALampThatBreaksStaysDarkEvenInMidFadeUntilItIsMended) {
     EXPECT_TRUE(Lamp(Brake).LightIsOn);
 }
 
+TEST_F(VehicleLights, ATrailerRepeatsItsTrucksLamps) {
+    Park("truck");
+    SpeedUpTo(4.f);
+    pedals.Gas = 0.f;
+    pedals.Brake = 1.f;
+    Lighting().TurnsEnable(TurnsStates::Left);
+    game.RunFrames(4);
+    EXPECT_THAT(LitOn(*car->ConnectedTrailer), ElementsAre(Brake, TurnLeft));
+    WatchFrom({-4.f, 2.5f, -20.f});
+    game.Screenshot("lamps-trailer");
+
+    const Ref<TrailerController> trailer = car->ConnectedTrailer;
+    car->TryConnectDisconnectTrailer();
+    game.RunFrames(2);
+    Lighting().SetActiveReverse(true);
+    EXPECT_THAT(LitOn(*trailer), IsEmpty()) << "once uncoupled";
+}
+
 } // namespace
