@@ -30,7 +30,9 @@ void ParseSize(std::string_view text, RuntimeOptions& options) {
 void CheckScene(const std::string& name, RuntimeOptions options) {
     options.Headless = true;
     const Runtime runtime(options);
+    Log::SetPrintedFrom(LogKind::Warning);
     RegisterWorld();
+    Log::SetPrintedFrom(LogKind::Info);
     if (!Scenes::Exists(name))
         throw CLI::ValidationError(
             "--scene", fmt::format("there is no scene \"{}\"; choose from {}", name, fmt::join(Scenes::Names(), ", ")));

@@ -36,21 +36,24 @@ void RescuePlayer::Hold(KeyCode key, bool down) {
 
 void RescuePlayer::WalkTo(Vec3 place) {
     constexpr float CloseEnough = 0.55f, SlowWithin = 2.f, KeyThreshold = 0.2f, EdgeLookAhead = 0.5f;
-    const Transform& walker = Find(Steered().at(0));
+    // One that falls off is destroyed on the way.
+    const Ref<const Transform> walker = &Find(Steered().at(0));
     game.Await(
         "the end of a walk",
         [&] {
-            const Vec3 way = (place - walker.Position()).WithY(0.f);
+            const Vec3 position = walker ? walker->Position() : place;
+            const Vec3 way = (place - position).WithY(0.f);
             const bool walking = way.Length() > CloseEnough && !Steered().empty();
             const Quat view = Quat::Euler(0.f, Camera::Main()->GetTransform().EulerAngles().y, 0.f);
             const Vec3 seen = walking ? view.Inverse() * way.Normalized() : Vec3::Zero;
-            const Ray ahead{walker.Position() + walker.Forward() * EdgeLookAhead + Vec3::Up * 0.5f, Vec3::Down};
+            const Ray ahead{position + (walker ? walker->Forward() : Vec3::Zero) * EdgeLookAhead + Vec3::Up * 0.5f,
+                            Vec3::Down};
             Hold(KeyCode::W, seen.z > KeyThreshold);
             Hold(KeyCode::S, seen.z < -KeyThreshold);
             Hold(KeyCode::D, seen.x > KeyThreshold);
             Hold(KeyCode::A, seen.x < -KeyThreshold);
             Hold(KeyCode::LeftShift, walking && way.Length() < SlowWithin);
-            Hold(KeyCode::Space, walking && !Physics::Raycast(ahead, 1.f) && walker.Position().y < 0.1f);
+            Hold(KeyCode::Space, walking && !Physics::Raycast(ahead, 1.f) && position.y < 0.1f);
             return !walking;
         },
         20.f);
