@@ -103,7 +103,8 @@ void BaseHandle::FollowEditorState() {
 void BaseHandle::Wake() {
     m_awake = true;
     SubscribeToEditor();
-    const bool lostCommonCenter = m_realTargets && !m_commonCenter && UseCommonCenter();
+    const bool lostCommonCenter =
+        m_realTargets && !m_commonCenter && (UseCommonCenter() || m_targets != *m_realTargets);
     if (lostCommonCenter) SetTargets(*m_realTargets);
     ChooseVireCamera();
     OnEnableOverride();

@@ -1,6 +1,9 @@
 #include "SceneViewTest.h"
+#include "editor/core/selection/RuntimeSelection.h"
 #include "editor/rendering/gizmos/SpriteGizmo.h"
 #include "editor/scene/outline/OutlineEffect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Quorvex::Gripworks {
 namespace {
@@ -84,6 +87,70 @@ TEST_F(SceneSelection, PickingByColourFindsWhatIsSeenAndNotWhatIsHidden) {
     EXPECT_THAT(Selected(), ElementsAre(&hidden));
     game.TapAt(EmptySpot);
     EXPECT_THAT(Selected(), IsEmpty());
+}
+
+TEST_F(SceneSelection, PickingByColourTellsApartHundredsOfLikeObjectsAmongOthers) {
+    constexpr int Columns = 20, Count = 400;
+    scene->SetCameraPositionAndPivot({0, 0, -30}, {});
+    Renderers all;
+    for (int i = 0; i < Count; ++i) {
+        Transform& box = AddBox(Vec3(float(i % Columns), float(i / Columns), 0) - Vec3(10, 10, 0), Vec3::One * 0.5f);
+        if (i % 150 == 7) box.GetComponent<MeshFilter>()->SharedMesh = Primitives::Sphere();
+        all.push_back(box.GetComponent<Renderer>());
+    }
+    SelectionPicker picker(scene->Window());
+    const auto picture = picker.BeginPick(all);
+    for (const Ref<Renderer>& renderer : all) {
+        const Bounds spot{Vec3(game.PointOf(renderer->GetTransform().Position())), Vec3::Zero};
+        ASSERT_EQ(picker.EndPick(*picture, all, spot), Renderers{renderer});
+    }
+    EXPECT_EQ(picker.Pick(all, {Vec3(camera->PixelRect().Center()), Vec3(2000, 2000, 0)}).size(), all.size());
+}
+
+TEST_F(SceneSelection, AnElementOfASceneCanvasIsClickedAndBoxedUnlessAColliderCoversIt) {
+    PutToolsAway();
+    RectTransform& sign = RectTransform::Create("Sign");
+    sign.Object().AddComponent<Canvas>().Mode = CanvasMode::World;
+    sign.Object().AddComponent<GraphicRaycaster>();
+    sign.Object().AddComponent<Image>();
+    sign.Object().AddComponent<ExposeToEditor>();
+    sign.SetSizeDelta({2, 2});
+    sign.SetPosition(Vec3::Zero);
+    game.RunFrames(2);
+    Click(sign);
+    EXPECT_THAT(Selected(), ElementsAre(&sign));
+    game.TapAt(EmptySpot);
+    DragBox({-3, 2, 0}, {3, -2, 0});
+    EXPECT_THAT(Selected(), ElementsAre(&sign));
+
+    const Transform& cover = AddBox(Start * 0.3f);
+    Click(sign);
+    EXPECT_THAT(Selected(), ElementsAre(&cover));
+}
+
+TEST_F(SceneSelection, AnOverrideTakesTheClicksTheHandleAndTheOutline) {
+    RuntimeSelection own(editor);
+    scene->SetSelection(&own);
+    const Transform& box = AddBox({2, 0, 0});
+    Click(box);
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_EQ(own.activeTransform(), &box);
+    EXPECT_EQ(scene->PositionHandle()->Target(), &box);
+    EXPECT_TRUE(scene->m_outlineManager->ContainsRenderer(box.GetComponent<Renderer>()));
+    scene->SetSelection(&editor->Selection());
+    EXPECT_EQ(&scene->Selection(), &editor->Selection());
+}
+
+TEST_F(SceneSelection, ACustomHandleShowsOnlyForItsTool) {
+    auto& custom = AddHandle<ScaleHandle>({});
+    scene->SetCustomHandle(&custom);
+    const Transform& box = AddBox({2, 0, 0});
+    Click(box);
+    EXPECT_FALSE(custom.IsAwake());
+    editor->Tools().SetCurrent(RuntimeTool::Custom);
+    EXPECT_TRUE(custom.IsAwake());
+    EXPECT_EQ(custom.Target(), &box);
+    EXPECT_FALSE(scene->PositionHandle()->IsAwake());
 }
 
 TEST_F(SceneSelection, EachBoxMethodCatchesItsOwnObjectsAndNoneBehindTheCamera) {
@@ -195,6 +262,16 @@ TEST_F(SceneSelection, SnappingToTheGridShiftsAParentAndItsChildOnce) {
     scene->SetIsGridEnabled(true);
     Drag(*scene->PositionHandle(), {0.7f, 0, 0}, {0.4f, 0, 0});
     EXPECT_THAT(child.Position(), IsNear(Vec3(1.5f, 0, 0)));
+    EXPECT_FALSE(editor->Tools().UnitSnapping());
+}
+
+TEST_F(SceneSelection, ADragCutOffByTheCameraDoesNotLeaveUnitSnappingOn) {
+    Click(AddBox());
+    scene->SetIsGridEnabled(true);
+    Pull(*scene->PositionHandle(), {0.7f, 0, 0}, {0.4f, 0, 0});
+    EXPECT_TRUE(editor->Tools().UnitSnapping());
+    game.PressKey(KeyCode::LeftAlt);
+    EXPECT_FALSE(scene->PositionHandle()->IsDragging());
     EXPECT_FALSE(editor->Tools().UnitSnapping());
 }
 

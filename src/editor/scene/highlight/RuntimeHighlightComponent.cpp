@@ -55,11 +55,16 @@ void RuntimeHighlightComponent::OnActiveWindowChanged() {
     m_updateRenderers = true;
 }
 
-std::vector<Ref<Renderer>> RuntimeHighlightComponent::Rendererers() const { return m_cache ? m_cache->Renderers() : RendererRefs(); }
+std::vector<Ref<Renderer>> RuntimeHighlightComponent::Rendererers() const {
+    return m_cache ? m_cache->Renderers() : RendererRefs();
+}
 
-void RuntimeHighlightComponent::Highlight(const SceneObject& object) { Show(object.GetComponentsInChildren<Renderer>()); }
+void RuntimeHighlightComponent::Highlight(const SceneObject& object) {
+    Show(object.GetComponentsInChildren<Renderer>());
+}
 
 void RuntimeHighlightComponent::Show(const std::vector<Renderer*>& renderers) {
+    if (!m_cache) return;
     m_cache->Clear();
     m_cache->Add(renderers, true, true);
     HighlightChanged.Raise();
@@ -79,7 +84,8 @@ void RuntimeHighlightComponent::TryUpdateHighlightUsingColliders() {
     m_updateRenderers |= m_pointerMovementTracker.IsMoving();
     if (!m_cameraTracker.IsMoving() && !IsPointerTakenByTool()) {
         if (!std::exchange(m_updateRenderers, false)) return;
-        const auto hit = Physics::Raycast(m_cameraTracker.ActiveWindow()->Pointer().Ray(), Math::Infinity, m_editor->CameraLayerSettings().RaycastMask());
+        const auto hit = Physics::Raycast(m_cameraTracker.ActiveWindow()->Pointer().Ray(), Math::Infinity,
+                                          m_editor->CameraLayerSettings().RaycastMask());
         if (hit && hit->Collider->GetComponent<ExposeToEditor>()) {
             Renderer* renderer = hit->Collider->GetComponent<Renderer>();
             return ShowPicked(renderer ? RendererRefs{renderer} : RendererRefs());
@@ -97,7 +103,8 @@ void RuntimeHighlightComponent::TryUpdateHighlight() {
         return ClearHighlight();
     }
     if (!m_idPicture || !std::exchange(m_allowPickRenderers, false)) return;
-    const auto picked = m_selectionComponent->BoxSelection()->EndPick(*m_idPicture, Renderers(m_allRenderers.begin(), m_allRenderers.end()));
+    const auto picked = m_selectionComponent->BoxSelection()->EndPick(
+        *m_idPicture, Renderers(m_allRenderers.begin(), m_allRenderers.end()));
     ShowPicked({picked.begin(), picked.end()});
 }
 
@@ -107,7 +114,8 @@ void RuntimeHighlightComponent::RenderIdPicture() {
         if (!root->ActiveSelf()) continue;
         for (Renderer* renderer : root->GetComponentsInChildren<Renderer>()) m_allRenderers.push_back(renderer);
     }
-    m_idPicture = m_selectionComponent->BoxSelection()->BeginPick(Renderers(m_allRenderers.begin(), m_allRenderers.end()));
+    m_idPicture =
+        m_selectionComponent->BoxSelection()->BeginPick(Renderers(m_allRenderers.begin(), m_allRenderers.end()));
     m_pickedRenderers.reset();
 }
 
@@ -118,7 +126,8 @@ void RuntimeHighlightComponent::ShowPicked(const RendererRefs& picked) {
 
     std::vector<Renderer*> whole;
     for (const Ref<Entity>& root : RuntimeSelectionUtil::GetRoots({picked.begin(), picked.end()}))
-        for (Renderer* renderer : root.As<SceneObject>()->GetComponentsInChildren<Renderer>()) whole.push_back(renderer);
+        for (Renderer* renderer : root.As<SceneObject>()->GetComponentsInChildren<Renderer>())
+            whole.push_back(renderer);
     Show(whole);
 }
 
@@ -136,7 +145,8 @@ BaseHandle* RuntimeHighlightComponent::GetCurrentHandle() const {
 bool RuntimeHighlightComponent::IsPointerTakenByTool() const {
     const BaseHandle* handle = GetCurrentHandle();
     const BoxSelection* box = m_selectionComponent->BoxSelection();
-    return (handle && handle->SelectedAxis() != RuntimeHandleAxis::None) || (box && m_editor->Tools().ActiveTool() == box);
+    return (handle && handle->SelectedAxis() != RuntimeHandleAxis::None) ||
+           (box && m_editor->Tools().ActiveTool() == box);
 }
 
 } // namespace Quorvex::Gripworks

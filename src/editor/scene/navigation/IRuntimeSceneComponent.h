@@ -1,6 +1,7 @@
 #pragma once
 
 class RectTransform;
+class SceneObject;
 
 namespace Quorvex::Gripworks {
 
@@ -31,6 +32,7 @@ public:
     virtual bool IsSceneGizmoEnabled() const = 0;
     virtual void SetIsSceneGizmoEnabled(bool enabled) = 0;
     virtual Gripworks::SceneGizmo* SceneGizmo() const = 0;
+    virtual ::SceneObject& SceneObject() const = 0;
     /// The same component, as the window's selection service and pivot.
     virtual IRuntimeSelectionComponent& SelectionComponent() = 0;
 };

@@ -29,6 +29,7 @@ public:
     bool IsSceneGizmoEnabled() const override { return m_isSceneGizmoEnabled && m_sceneGizmo; }
     void SetIsSceneGizmoEnabled(bool enabled) override;
     Gripworks::SceneGizmo* SceneGizmo() const override { return m_sceneGizmo; }
+    ::SceneObject& SceneObject() const override { return Object(); }
     IRuntimeSelectionComponent& SelectionComponent() override { return *this; }
     bool IsInputLocked() const { return m_lockInput; }
 

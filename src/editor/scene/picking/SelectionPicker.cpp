@@ -1,5 +1,7 @@
 #include "editor/scene/picking/SelectionPicker.h"
 
+#include <bit>
+
 #include "editor/core/services/IOC.h"
 #include "editor/core/windows/Pointer.h"
 #include "editor/core/windows/RuntimeWindow.h"
@@ -8,6 +10,7 @@
 #include "editor/rendering/IVireCamera.h"
 #include "editor/rendering/IVireGraphics.h"
 #include "editor/rendering/RenderPipelineInfo.h"
+#include "editor/scene/picking/IdDrawing.h"
 #include "engine/core/OrderedSet.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +26,7 @@
 namespace Quorvex::Gripworks {
 
 using namespace Vircom;
+using namespace IdDrawing;
 
 namespace {
 
@@ -56,7 +61,33 @@ void RenderUpright(Camera& camera) {
     Graphics::SetInvertCulling(wasInverted);
 }
 
-bool IsPickable(const Ref<Renderer>& renderer) { return renderer && !renderer->IsPartOfStaticBatch; }
+/// Kept from pick to pick, since making a target costs more than drawing into it.
+struct PickTarget : Asset {
+    std::shared_ptr<RenderTexture> Texture;
+};
+
+std::shared_ptr<RenderTexture> TargetOfSize(int width, int height) {
+    constexpr int depthBits = 16;
+    auto& target = Resources::Shared("Gripworks/PickTarget", [] { return std::make_shared<PickTarget>(); })->Texture;
+    if (!target || target->Width() != width || target->Height() != height)
+        target = std::make_shared<RenderTexture>(width, height, depthBits);
+    return target;
+}
+
+/// The camera's view of nothing but what `record` draws.
+std::shared_ptr<Texture2D> RenderOffScreen(const Camera& camera, int width, int height,
+                                           const std::function<void(IVireCamera&)>& record) {
+    const bool ownSize = width < 0 || height < 0;
+    const auto target = ownSize ? TargetOfSize(camera.PixelWidth(), camera.PixelHeight()) : TargetOfSize(width, height);
+    IVireGraphics* graphics = IOC::Resolve<IVireGraphics>();
+    if (!graphics) return std::make_shared<Texture2D>(target->Width(), target->Height());
+
+    Camera& idCamera = CreateIdCamera(camera, target);
+    record(*graphics->CreateCamera(idCamera, CameraEvent::AfterTransparent, false, true));
+    RenderUpright(idCamera);
+    DestroyImmediate(&idCamera.Object());
+    return target->ReadPixels();
+}
 
 } // namespace
 
@@ -72,7 +103,7 @@ Renderers SelectionPicker::Pick(const Candidates& renderers, bool filterObjects)
 }
 
 Renderers SelectionPicker::Pick(const Candidates& renderers, const Bounds& bounds, bool filterObjects) {
-    const Candidates candidates = renderers ? *renderers : GetRenderers();
+    const Candidates candidates = GroupedByMesh(renderers ? *renderers : GetRenderers());
     const Renderers found = EndPick(*BeginPick(candidates), candidates, bounds);
     FilteringArgs args;
     return filterObjects ? FilterObjects(args, found) : found;
@@ -142,14 +173,19 @@ Renderers SelectionPicker::PickRenderersInRect(const Camera& camera, Rect rect, 
     const auto height = float(pixels.Height());
     const float left = std::floor((rect.x - view.x) / share.Width);
     const float bottom = std::floor(height - (rect.y - (height - view.Max().y) + rect.Height) / share.Height);
+    const int columnBegin = Math::Max(Math::FloorToInt(left), 0);
     const int columnEnd = Math::Min(Math::FloorToInt(left + rect.Width / share.Width), pixels.Width());
     const int rowEnd = Math::Min(Math::FloorToInt(bottom + rect.Height / share.Height), pixels.Height());
 
     Renderers found;
     std::vector<bool> seen(renderers.size());
     for (int row = Math::Max(Math::FloorToInt(bottom), 0); row < rowEnd && found.size() < renderers.size(); ++row) {
-        for (int column = Math::Max(Math::FloorToInt(left), 0); column < columnEnd; ++column) {
-            const auto index = size_t(DecodeRGBA(pixels.GetPixel(column, row)) - 1);
+        const Color32* line = &pixels.Pixels()[size_t(row * pixels.Width())];
+        for (int column = columnBegin; column < columnEnd; ++column) {
+            if (column > columnBegin &&
+                std::bit_cast<uint32_t>(line[column]) == std::bit_cast<uint32_t>(line[column - 1]))
+                continue;
+            const auto index = size_t(DecodeRGBA(line[column]) - 1);
             if (index >= renderers.size() || seen[index]) continue;
             seen[index] = true;
             if (renderers[index]) found.push_back(renderers[index]);
@@ -164,37 +200,19 @@ std::shared_ptr<Shader> SelectionPicker::ObjectSelectionShader() {
 
 std::shared_ptr<Texture2D> SelectionPicker::Render(const Camera& camera, const Renderers& renderers, int width,
                                                    int height) {
-    static const PropertyId selectionColor = "_SelectionColor";
-    for (size_t i = 0; i < renderers.size(); ++i) {
-        if (!IsPickable(renderers[i])) continue;
-        for (int slot = 0; slot < int(renderers[i]->SharedMaterials.size()); ++slot) {
-            PropertyBlock block = renderers[i]->EffectiveBlock(slot);
-            block.SetColor(selectionColor, EncodeRGBA(int(i) + 1).ToColor());
-            renderers[i]->SetPropertyBlock(std::move(block), slot);
-        }
-    }
-    return Render(camera, ObjectSelectionShader(), renderers, width, height);
+    return RenderOffScreen(camera, width, height, [&](IVireCamera& editorCamera) {
+        if (IVireCommandBuffer* buffer = editorCamera.VireCommandBuffer()) DrawIds(*buffer, renderers);
+    });
 }
 
 std::shared_ptr<Texture2D> SelectionPicker::Render(const Camera& camera, std::shared_ptr<Shader> shader,
                                                    const Renderers& renderers, int width, int height) {
-    constexpr int depthBits = 16;
-    const bool ownSize = width < 0 || height < 0;
-    const auto target = std::make_shared<RenderTexture>(ownSize ? camera.PixelWidth() : width,
-                                                        ownSize ? camera.PixelHeight() : height, depthBits);
-    IVireGraphics* graphics = IOC::Resolve<IVireGraphics>();
-    if (!graphics) return std::make_shared<Texture2D>(target->Width(), target->Height());
-
-    Camera& idCamera = CreateIdCamera(camera, target);
-    IVireCamera& editorCamera = *graphics->CreateCamera(idCamera, CameraEvent::AfterTransparent, false, true);
-    editorCamera.RenderersCache()->SetMaterialOverride(std::make_shared<Material>(std::move(shader)));
-    for (const Ref<Renderer>& renderer : renderers)
-        if (IsPickable(renderer) && renderer->SharedMaterial())
-            editorCamera.RenderersCache()->Add(*renderer, true, false);
-    editorCamera.RefreshCommandBuffer();
-    RenderUpright(idCamera);
-    DestroyImmediate(&idCamera.Object());
-    return target->ReadPixels();
+    return RenderOffScreen(camera, width, height, [&](IVireCamera& editorCamera) {
+        editorCamera.RenderersCache()->SetMaterialOverride(std::make_shared<Material>(std::move(shader)));
+        for (const Ref<Renderer>& renderer : renderers)
+            if (IsPickable(renderer)) editorCamera.RenderersCache()->Add(*renderer, true, false);
+        editorCamera.RefreshCommandBuffer();
+    });
 }
 
 } // namespace Quorvex::Gripworks

@@ -37,6 +37,8 @@ void RuntimeSelectionComponent::AwakeOverride() {
     WireHandles();
     Editor()->Selection().SelectionChanged.Subscribe(this, &RuntimeSelectionComponent::OnEditorSelectionChanged);
     Editor()->Tools().ToolChanged.Subscribe(this, &RuntimeSelectionComponent::OnRuntimeToolChanged);
+    // The camera's navigation cuts a drag off without a drop.
+    Editor()->Tools().IsViewingChanged.Subscribe(this, &RuntimeSelectionComponent::ReleaseUnitSnapping);
     if (!m_pivot) m_pivot = &CreatePivot("Pivot");
     if (!m_secondaryPivot) m_secondaryPivot = &CreatePivot("SecondaryPivot");
     ApplyGridSettings();

@@ -160,12 +160,12 @@ private:
     void RefreshHandleOf(Vircom::RuntimeTool tool);
     void ApplyGridSettings();
     void OnBeforeDrag();
-    void OnDrop();
+    void ReleaseUnitSnapping();
 
     std::unique_ptr<SelectionPicker> m_selectionPicker;
     Ref<Vircom::IRuntimeSelection> m_selectionOverride;
     std::optional<Ray> m_prevPointer;
-    bool m_wasUnitSnappingEnabled = false;
+    std::optional<bool> m_wasUnitSnappingEnabled; ///< While the grid forces it on.
 };
 
 } // namespace Quorvex::Gripworks

@@ -44,7 +44,7 @@ void RuntimeSelectionComponent::WireHandle(BaseHandle& handle) {
     if (!handle.Window()) handle.SetWindow(Window());
     handle.Object().SetActive(false);
     handle.BeforeDrag.Subscribe(this, &RuntimeSelectionComponent::OnBeforeDrag);
-    handle.Drop.Subscribe(this, &RuntimeSelectionComponent::OnDrop);
+    handle.Drop.Subscribe(this, &RuntimeSelectionComponent::ReleaseUnitSnapping);
 }
 
 // A handle sets itself up when it is first active, and has to be ready before it is given targets.
@@ -126,7 +126,9 @@ void RuntimeSelectionComponent::SetIsGridVisible(bool visible) {
 }
 
 void RuntimeSelectionComponent::SetIsGridEnabled(bool enabled) {
-    if (std::exchange(m_isGridEnabled, enabled) != enabled) ApplyGridSettings();
+    if (std::exchange(m_isGridEnabled, enabled) == enabled) return;
+    ReleaseUnitSnapping();
+    ApplyGridSettings();
 }
 
 void RuntimeSelectionComponent::SetGridZTest(bool zTest) {
@@ -150,8 +152,9 @@ void RuntimeSelectionComponent::OnBeforeDrag() {
     Editor()->Tools().SetUnitSnapping(true);
 }
 
-void RuntimeSelectionComponent::OnDrop() {
-    if (m_isGridEnabled && Editor()) Editor()->Tools().SetUnitSnapping(m_wasUnitSnappingEnabled);
+void RuntimeSelectionComponent::ReleaseUnitSnapping() {
+    const std::optional<bool> before = std::exchange(m_wasUnitSnappingEnabled, std::nullopt);
+    if (before && Editor()) Editor()->Tools().SetUnitSnapping(*before);
 }
 
 void RuntimeSelectionComponent::SnapToGrid() {
