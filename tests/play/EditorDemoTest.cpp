@@ -90,6 +90,7 @@ TEST_F(EditorDemo, AnEditedLevelIsWonLostAndFoundAsItWas) {
     EXPECT_EQ(game.TextOf("Outcome"), WinningText);
 
     game.Tap("Replay");
+    game.RunSeconds(0.5f);
     Steer("Ada");
     WalkTo({0.f, 0.f, -40.f});
     game.Await("the outcome", [&] { return game.IsShown("Outcome"); });

@@ -2,7 +2,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <fstream>
 
 #include <GLES3/gl3.h>
 
@@ -73,16 +72,16 @@ TEST_F(Endurance, FiftyMapLoadsEndWithTheMemoryAndGraphicsObjectsOfTheSecond) {
         game.SetDrawing(true);
         game.RunFrames();
         game.SetDrawing(false);
+        game.TakeInfoLines();
+        // A frame that the driver is still drawing holds megabytes of its own.
+        glFinish();
     };
     reload();
     reload();
-    const double megabytes = AllocatedMegabytes();
     const int graphicsObjects = GraphicsObjectCount();
     const size_t sceneObjects = Scenes::ObjectCount();
-    for (int load = 2; load < 50; ++load) {
-        reload();
-        game.TakeInfoLines();
-    }
+    const double megabytes = AllocatedMegabytes();
+    for (int load = 2; load < 50; ++load) reload();
     EXPECT_EQ(Scenes::ObjectCount(), sceneObjects);
     EXPECT_LE(GraphicsObjectCount(), graphicsObjects);
     EXPECT_LT(AllocatedMegabytes(), megabytes + 2.0);
