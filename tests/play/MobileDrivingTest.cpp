@@ -1,6 +1,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "support/MapTest.h"
 #include "support/WatchedDrive.h"
 #include "vehicles/lights/CarLighting.h"
 #include "vehicles/player/CarControllerInput.h"
@@ -94,6 +95,21 @@ TEST_F(MobileDriving, AStoredSchemeThatDoesNotExistHidesAllUntilTheNextIsChosen)
     game.Tap("Steering scheme");
     EXPECT_TRUE(game.IsShown("Gas"));
     EXPECT_EQ(Preferences::GetInt("MobileControlsIndex"), 8 % 3);
+}
+
+class MobileSandbox : public MapTest {
+protected:
+    MobileSandbox() : MapTest({.Mobile = true}) {}
+};
+
+TEST_F(MobileSandbox, AWindowCoversTheDrivingControls) {
+    OpenMap("Sandbox", "Plane");
+    EXPECT_TRUE(game.CanTap("Gas"));
+    game.Tap("TopButtons/Vehicles");
+    EXPECT_FALSE(game.CanTap("Gas"));
+    game.Tap("Drive");
+    game.RunSeconds(0.5f);
+    EXPECT_TRUE(game.CanTap("Gas"));
 }
 
 } // namespace

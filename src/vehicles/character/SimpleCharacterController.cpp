@@ -23,7 +23,7 @@ constexpr float BoardingReach = 2.f; ///< Metres.
 
 DEFINE_TYPE(SimpleCharacterController) {
     FIELDS(Camera, CameraParent, CameraParentInCar, Input, ChangeCameraSpeed, CameraSensitivity, MaxSpeed,
-           PlayerControllerForCar);
+           CameraVerticlaAngle, PlayerControllerForCar);
 }
 
 void SimpleCharacterController::OnStart() {

@@ -22,7 +22,8 @@ public:
     Ref<CharacterInput> Input;
     float ChangeCameraSpeed = 5.f;
     float CameraSensitivity = 5.f;
-    float MaxSpeed = 5.f; ///< m/s.
+    float MaxSpeed = 5.f;            ///< m/s.
+    float CameraVerticlaAngle = 0.f; ///< Degrees; positive looks down.
     Ref<PlayerController> PlayerControllerForCar;
 
     void TryEnterCar();
@@ -41,7 +42,6 @@ private:
     void StandBeside(const CarController& car);
 
     Ref<::CharacterController> CharacterController;
-    float CameraVerticlaAngle = 0.f; ///< Degrees; positive looks down.
     float _fallSpeed = 0.f;
 };
 

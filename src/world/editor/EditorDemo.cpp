@@ -30,6 +30,7 @@
 #include "engine/ui/Raycaster.h"
 #include "world/editor/EditorScreen.h"
 #include "world/editor/SceneViewArt.h"
+#include "world/editor/ScreenScaleFollower.h"
 #include "world/editor/SpawnTemplates.h"
 #include "world/kit/ModelKit.h"
 #include "world/kit/UiKit.h"
@@ -63,6 +64,7 @@ SceneObject& AddEditorRoot(Bindings bindings) {
     auto& appearance = root.AddComponent<RuntimeHandlesComponent>();
     appearance.Colors()->GridColor = GridColor;
     appearance.SetHandleScale(bindings == Bindings::Touch ? FingerScale : 1.f);
+    root.AddComponent<ScreenScaleFollower>().GizmoAppearance = &appearance;
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/scene/touch/MobileSceneControls.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
+#include "world/editor/ScreenScaleFollower.h"
 #include "world/kit/UiKit.h"
 
 using Quorvex::Gripworks::MobileSceneControls;
@@ -50,6 +51,7 @@ void BuildTouchPanel(RectTransform& root) {
     constexpr float side = 64.f;
     Put(root, At(Right, {-Margin, -40.f}, {side, mostButtons * (side + Gap)}));
     MakeColumn(root);
+    root.Object().AddComponent<ScreenScaleFollower>().Panel = &root;
     const auto add = [&](std::string name, std::string icon, ButtonStyle style = ButtonStyle::Glass) {
         return &AddButton(root, std::move(name), {.Icon = std::move(icon), .Style = style}, Sized(side, side));
     };

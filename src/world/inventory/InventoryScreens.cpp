@@ -14,7 +14,8 @@ using namespace Code::UI::Windows::Inventory;
 
 namespace {
 
-constexpr Vec2 CellSize{125.f, 140.f};
+/// On a 16:9 screen the strip ends in the middle of a cell, which shows that it scrolls.
+constexpr Vec2 CellSize{116.f, 140.f};
 constexpr float StripTop = 16.f, StripHeight = CellSize.y + 2.f * Gap + 4.f;
 constexpr float TabWidth = 192.f;
 constexpr float SideButton = (StripHeight - 3.f * Gap) / 2.f; ///< Two of them stand above each other.
@@ -25,7 +26,7 @@ SceneObject& Hidden(Component& part) {
 }
 
 void BuildCell(RectTransform& root) {
-    constexpr float captionHeight = 34.f, captionSize = 16.f, badge = 28.f;
+    constexpr float captionHeight = 34.f, captionSize = 15.f, badge = 28.f;
     Put(root, Sized(CellSize.x, CellSize.y));
     auto& cell = root.Object().AddComponent<InventoryItemUI>();
     auto& button = root.Object().AddComponent<Button>();

@@ -17,6 +17,7 @@ using namespace Zelvan::UI;
 
 namespace {
 
+constexpr int CanvasOrder = -4; ///< Above the dashboard, below the map screen and its windows.
 constexpr float PedalWidth = 132.f, GasHeight = 184.f, BrakeHeight = 132.f, LeverHeight = 88.f;
 constexpr float SteerButtonSize = 144.f, WheelSize = 280.f;
 constexpr int DrawerColumns = 6;
@@ -113,7 +114,8 @@ void AddDrawer(MobileUI& screen) {
 } // namespace
 
 void AddMobileDrivingScreen(PlayerController& player, CarControllerInput& input) {
-    MobileUI& screen = AddCanvas("Driving controls", 0, &player.GetTransform()).Object().AddComponent<MobileUI>();
+    MobileUI& screen =
+        AddCanvas("Driving controls", CanvasOrder, &player.GetTransform()).Object().AddComponent<MobileUI>();
     screen.UserInput = &input;
     screen.PlayerController = &player;
     AddButtonScheme(screen);

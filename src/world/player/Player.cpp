@@ -39,6 +39,7 @@ CameraPreset ChaseView(std::string name, Transform& pivot, Mount forCars, Mount 
             .CheckObstacles = true,
             .MinCameraLocalPosition = &AddMarker(pivot, forCars),
             .MaxCameraLocalPosition = &AddMarker(pivot, forTrucks),
+            .MinTargetVehicleSize = 4.f,
             .MaxTargetVehicleSize = 20.f,
             .EnableGForceOffset = true,
             .AccelerationGForceMultiplier = 5.f,
@@ -54,9 +55,9 @@ CameraPreset ChaseView(std::string name, Transform& pivot, Mount forCars, Mount 
 }
 
 std::vector<CameraPreset> Views(Transform& pivot) {
-    const CameraPreset chase = ChaseView("Chase", pivot, {5.8f, 1.7f, 9.f}, {22.f, 7.5f, 14.f});
+    const CameraPreset chase = ChaseView("Chase", pivot, {6.f, 2.f, 14.5f}, {22.f, 8.f, 18.f});
 
-    CameraPreset far = ChaseView("Far", pivot, {9.5f, 3.6f, 14.f}, {27.f, 10.f, 16.f});
+    CameraPreset far = ChaseView("Far", pivot, {9.5f, 3.6f, 14.f}, {28.f, 11.f, 18.f});
     far.OnlyYRotation = true;
 
     const CameraPreset inside{.PresetName = "Inside",

@@ -100,7 +100,7 @@ void AddPursuer(SceneObject& hunted) {
     auto& driver = AddVehicle("van", "Pursuer", lair, 180.f).AddComponent<PursuitAIControl>();
     driver.AIConfigAsset = config;
     driver.TargetRB = hunted.GetComponent<RigidBody>();
-    AddSign("This van hunts the hatchback", lair + Vec3{0.f, 7.f, -8.f}, 26.f, {30.f, 14.f, 4.f});
+    AddSign("The van over here hunts the hatchback", lair + Vec3{0.f, 7.f, -8.f}, 26.f, {30.f, 14.f, 4.f});
 }
 
 void BuildShowcase() {
@@ -109,8 +109,9 @@ void BuildShowcase() {
     AddPursuer(ParkVehicles());
     AddRacers();
     const Vec3 firstBay = Circuit::BayCenter(0);
-    AddWalker(firstBay + Vec3::Back * 11.f);
-    AddSign("Walk up to a vehicle, look at it, and get in", firstBay + Vec3{0.f, 2.8f, -5.f}, 2.6f, {30.f, 6.f, 1.f});
+    AddWalker(firstBay + Vec3::Back * 14.f);
+    // Behind the place of the chase view, which would look through it.
+    AddSign("Walk up to a vehicle, look at it, and get in", firstBay + Vec3{0.f, 2.8f, -8.f}, 2.2f, {30.f, 6.f, 1.f});
     UiKit::AddEventSystem();
     AddShowcaseScreen();
 }

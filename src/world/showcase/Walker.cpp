@@ -18,6 +18,8 @@ namespace {
 
 constexpr float StickSize = 260.f, KnobSize = 104.f;
 constexpr float EyeHeight = 1.55f; ///< Metres.
+/// Degrees down. A level gaze passes over the roof of a low car, which then could not be boarded.
+constexpr float FirstGlance = 10.f;
 
 MobileStickUI* AddStick(Component& screen, const char* name, const char* icon, Vec2 corner) {
     const Vec2 offset{corner == BottomLeft ? 2 * Margin : -2 * Margin, 2 * Margin};
@@ -60,6 +62,7 @@ void AddWalker(Vec3 feet) {
     SimpleCharacterController& walker = root.AddComponent<SimpleCharacterController>();
     walker.Input = &AddInput();
     walker.MaxSpeed = FigureRunSpeed;
+    walker.CameraVerticlaAngle = FirstGlance;
     walker.CameraParent = &root.CreateChild("Eyes").GetTransform();
     walker.CameraParent->SetLocalPosition(Vec3::Up * EyeHeight - toMiddle);
 

@@ -157,7 +157,7 @@ void Tune(BikeController& bike) {
 } // namespace
 
 void BuildMotorbike(SceneObject& root) {
-    constexpr Vec3 Engine{0.f, 0.48f, 0.08f}, Eyes{0.f, 1.22f, 0.14f};
+    constexpr Vec3 Engine{0.f, 0.48f, 0.08f}, Eyes{0.f, 1.2f, -0.02f};
     auto& bike = root.AddComponent<BikeController>();
     VehicleRig rig{.Root = &root,
                    .Controller = &bike,

@@ -38,9 +38,12 @@ void AddCab(SceneObject& root) {
     AddWalls(cab.Tint(Palette::White), CabSection(stripeFoot), CabSection(stripeHead));
     AddWalls(cab.Tint(Livery), CabSection(stripeHead), CabSection(Sill));
     AddWalls(cab, CabSection(Sill), CabSection(WindowTop, Rake));
-    cab.Loft({CabSection(WindowTop, Rake), CabSection(Roof - 0.1f, Rake + 0.03f), CabSection(Roof, Rake + 0.05f, 0.07f)});
+    cab.Loft(
+        {CabSection(WindowTop, Rake), CabSection(Roof - 0.1f, Rake + 0.03f), CabSection(Roof, Rake + 0.05f, 0.07f)});
     // The deflector leads the wind up to the trailer's roof.
-    cab.Tint(Palette::White).Place({0.f, Roof + 0.3f, Cab.Middle() - 0.2f}, {0.f, 180.f, 0.f}).Wedge({}, {Width - 0.3f, 0.6f, 1.65f});
+    cab.Tint(Palette::White)
+        .Place({0.f, Roof + 0.3f, Cab.Middle() - 0.2f}, {0.f, 180.f, 0.f})
+        .Wedge({}, {Width - 0.3f, 0.6f, 1.65f});
     cab.Place().Tint(Livery);
     for (const float x : {-0.8f, 0.f, 0.8f})
         cab.BevelBox({x, (BumperFoot + CabFloor) / 2.f, (BumperRear + Cab.Front) / 2.f + 0.03f},
@@ -58,6 +61,22 @@ void AddCab(SceneObject& root) {
     ModelKit::AddPart(root, "Cab", cab.Build("Cab"), {Materials::Paint(), Materials::Matte()});
 }
 
+/// The cab's walls cannot be seen from within, so the inside view needs pillars, doors and a ceiling of its own.
+void AddLining(SceneObject& root) {
+    constexpr float wall = Half - 0.12f, front = Cab.Front - 0.16f, rear = Cab.Rear + 0.12f, pillar = 0.07f;
+    constexpr float middle = (front + rear) / 2.f, length = front - rear;
+    MeshBuilder lining;
+    lining.Tint(Color::Hex(0x8A8780));
+    lining.Box({0.f, WindowTop - 0.02f, middle - Rake / 2.f}, {2.f * wall, 0.02f, length - Rake});
+    lining.Box({0.f, (CabFloor + WindowTop) / 2.f, rear}, {2.f * wall, WindowTop - CabFloor, 0.02f});
+    for (const float x : {-wall, wall}) {
+        lining.Beam({x, Sill - 0.05f, front}, {x, WindowTop, front - Rake}, pillar);
+        lining.Box({x, (CabFloor + Sill) / 2.f, middle}, {pillar, Sill - CabFloor, length});
+    }
+    lining.Box({0.f, (CabFloor + Sill) / 2.f, front}, {2.f * wall, Sill - CabFloor, 0.02f});
+    ModelKit::AddPart(root, "Lining", lining.Build("Lining"));
+}
+
 void AddWindow(VehicleRig& rig, std::string name, const std::array<Vec3, 4>& corners) {
     // The cab's walls have no openings, so what looks like the dark inside is the glass itself.
     const auto pane = MeshBuilder().Quad(corners[0], corners[1], corners[2], corners[3]).Build(name);
@@ -68,7 +87,8 @@ void AddWindow(VehicleRig& rig, std::string name, const std::array<Vec3, 4>& cor
 void AddWindows(VehicleRig& rig) {
     constexpr float proud = 0.012f, x = Half - CabCorner - 0.03f, foot = Cab.Front + proud, head = foot - Rake;
     AddWindow(rig, "Windscreen", {{{x, Sill, foot}, {x, WindowTop, head}, {-x, WindowTop, head}, {-x, Sill, foot}}});
-    constexpr float wall = Half + proud, rear = 1.85f, low = foot - CabCorner - 0.08f, high = low - Rake, top = WindowTop - 0.04f;
+    constexpr float wall = Half + proud, rear = 1.85f, low = foot - CabCorner - 0.08f, high = low - Rake,
+                    top = WindowTop - 0.04f;
     AddWindow(rig, "Right window", {{{wall, Sill, rear}, {wall, top, rear}, {wall, top, high}, {wall, Sill, low}}});
     AddWindow(rig, "Left window", {{{-wall, Sill, low}, {-wall, top, high}, {-wall, top, rear}, {-wall, Sill, rear}}});
 }
@@ -76,9 +96,11 @@ void AddWindows(VehicleRig& rig) {
 void AddFrame(SceneObject& root) {
     MeshBuilder frame;
     frame.Tint(Frame);
-    for (const float x : {-0.42f, 0.42f}) frame.Box({x, 0.88f, (Tail + BumperRear) / 2.f}, {0.14f, 0.3f, BumperRear - Tail});
+    for (const float x : {-0.42f, 0.42f})
+        frame.Box({x, 0.88f, (Tail + BumperRear) / 2.f}, {0.14f, 0.3f, BumperRear - Tail});
     frame.Box({0.f, 0.85f, Tail + 0.06f}, {Width - 0.05f, 0.24f, 0.1f}).Box({0.f, 1.05f, 0.1f}, {1.5f, 0.05f, 1.7f});
-    for (const float z : {-AxleZ, AxleZ}) frame.Cylinder({-Track / 2.f, Wheels.Radius, z}, {Track / 2.f, Wheels.Radius, z}, 0.1f, 6);
+    for (const float z : {-AxleZ, AxleZ})
+        frame.Cylinder({-Track / 2.f, Wheels.Radius, z}, {Track / 2.f, Wheels.Radius, z}, 0.1f, 6);
     frame.Cylinder({0.f, 1.f, CouplingZ}, {0.f, CouplingHeight - 0.1f, CouplingZ}, 0.55f);
     AddMudguards(frame, -AxleZ, -AxleZ);
     AddMudguards(frame, AxleZ, AxleZ);
@@ -128,7 +150,8 @@ void AddTrailer(CarController& truck) {
     const TrailerController& trailer = BuildTrailer(truck.Object().CreateChild("Trailer"));
     trailer.GetTransform().SetLocalPosition(truck.TrailerConnectorPosition->LocalPosition() -
                                             trailer.TrailerConnectorPosition->LocalPosition());
-    truck.GetComponent<VehicleDamageController>()->IgnoreFindInChildsMeshesAndColliders.push_back(&trailer.GetTransform());
+    truck.GetComponent<VehicleDamageController>()->IgnoreFindInChildsMeshesAndColliders.push_back(
+        &trailer.GetTransform());
 }
 
 } // namespace
@@ -140,6 +163,7 @@ void BuildTruck(SceneObject& root) {
     Chassis::AddBody(truck, Mass, CenterOfMass, drag);
 
     AddCab(root);
+    AddLining(root);
     AddWindows(rig);
     AddFrame(root);
     AddHulls(root);
