@@ -1,5 +1,7 @@
 #include "engine/platform/Devices.h"
 
+#include <csignal>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Application.h"
@@ -42,6 +44,8 @@ constexpr KeyRun PadRuns[] = {
 // clang-format on
 
 constexpr float PadDeadZone = 0.15f;
+
+volatile std::sig_atomic_t toldToQuit = 0;
 
 KeyCode Translate(std::span<const KeyRun> runs, int code) {
     for (const KeyRun& run : runs)
@@ -127,8 +131,9 @@ void OnEvent(const SDL_Event& event) {
 
 } // namespace
 
-// Either kind of device may be missing; the game plays without.
 void Devices::Open() {
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { toldToQuit = 1; });
+    // Either kind of device may be missing; the game plays without.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
     for (int sensor = 0; sensor < SDL_NumSensors(); ++sensor)
@@ -136,5 +141,6 @@ void Devices::Open() {
 }
 
 void Devices::Poll() {
+    if (toldToQuit) Application::Quit();
     for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
 }
