@@ -52,6 +52,12 @@ TEST_F(MapGrounds, EachHasAFreeLevelStartAndNoHoleToFallThrough) {
 
         for (float x = -700.3f; x < 700.f; x += 23.f)
             for (float z = -600.7f; z < 600.f; z += 23.f) ASSERT_TRUE(GroundAt(x, z)) << "at " << x << ", " << z;
+
+        for (float heading = 0.f; heading < 360.f; heading += 0.5f) {
+            const Ray outwards{start.WithY(400.f), Quat::Euler(0.f, heading, 0.f) * Vec3::Forward};
+            const std::optional<RaycastHit> wall = Physics::Raycast(outwards, Math::Infinity, Layers::All);
+            ASSERT_TRUE(wall && GroundAt(wall->Point.x, wall->Point.z)) << "the land is open at heading " << heading;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/Resources.h"
@@ -76,6 +77,23 @@ void AddHills(SceneObject& root, Rect area) {
     MarkGround(hills, Surfaces::GripOf(Surface::Grass));
 }
 
+/// Unseen walls among the mountains, so that nothing leaves the land and falls for ever.
+void AddBoundary(SceneObject& root, Rect area) {
+    // Metres. At the corners the outermost band reaches little farther along either axis.
+    constexpr float Reach = 550.f, Thickness = 50.f, Bottom = -50.f, Top = 2000.f;
+    const Rect inside = Grown(area, Reach), outside = Grown(inside, Thickness);
+    const Vec2 min = outside.Min(), max = outside.Max();
+    for (const Rect side :
+         {Between(min.x, min.y, inside.Min().x, max.y), Between(inside.Max().x, min.y, max.x, max.y),
+          Between(min.x, min.y, max.x, inside.Min().y), Between(min.x, inside.Max().y, max.x, max.y)}) {
+        SceneObject& wall = root.CreateChild("Boundary");
+        wall.SetLayer(Layers::IgnoreRaycast);
+        BoxCollider& collider = wall.AddComponent<BoxCollider>();
+        collider.SetCenter(OnGround(side.Center(), (Bottom + Top) * 0.5f));
+        collider.SetSize({side.Width, Top - Bottom, side.Height});
+    }
+}
+
 std::shared_ptr<Mesh> CloudMesh() {
     return MeshBuilder()
         .Ellipsoid({0.f, 5.f, 0.f}, {34.f, 19.f, 26.f}, 7)
@@ -141,6 +159,7 @@ float Countryside::Jitter(int index, int channel) {
 void Countryside::Surround(SceneObject& root, Rect area) {
     // Tucked under the rim, so that no seam shows.
     AddHills(root, Grown(area, -0.05f));
+    AddBoundary(root, area);
     AddClouds(root, area);
 }
 

@@ -13,7 +13,7 @@ namespace Countryside {
 /// The ground's height at (x, z), or nothing where the spot must stay free.
 using Footing = std::function<std::optional<float>(Vec2)>;
 
-/// Hills and mountains all round a rectangle whose rim lies at height zero, and clouds above.
+/// Hills and mountains all round a rectangle whose rim lies at height zero, closed by unseen walls, and clouds above.
 void Surround(SceneObject& root, Rect area);
 /// `kind` is any number, and picks the shape, size and turn.
 void AddTree(SceneObject& root, Vec3 position, int kind);
