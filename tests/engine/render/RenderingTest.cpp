@@ -3,11 +3,14 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Png.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
@@ -23,6 +26,20 @@ std::shared_ptr<Material> Flat(Color color) {
     material->SetMainColor(color);
     return material;
 }
+
+/// Draws six vertices as a square in the lower left quarter; each further six lie a quarter higher, and each further
+/// instance a quarter to the right.
+constexpr std::string_view NumberedSquares = R"(@shader Test/NumberedSquares
+@pass
+@vertex
+const vec2 Corners[6] = vec2[6](vec2(0, 0), vec2(0, 1), vec2(1, 1), vec2(0, 0), vec2(1, 1), vec2(1, 0));
+void main() {
+    vec2 place = Corners[gl_VertexID % 6] + vec2(gl_InstanceID, gl_VertexID / 6);
+    gl_Position = ObjectToClip(vec3(place * 2.0 - 2.0, 0.0));
+}
+@fragment
+void main() { oColor = vec4(1.0, 0.0, 0.0, 1.0); }
+)";
 
 class Rendering : public EngineTest {
 protected:
@@ -44,6 +61,13 @@ protected:
         return MeshRenderer::AddTo(object, std::move(mesh), std::move(material));
     }
     static Color Pixel(int x = Middle, int y = Middle) { return Graphics::CaptureScreen()->GetPixel(x, y).ToColor(); }
+    /// The middles of the picture's quarters in reading order, each as 'R', 'G', '.' for black or '?'.
+    static std::string Quarters() {
+        std::string letters;
+        for (const Color color : {Pixel(16, 48), Pixel(48, 48), Pixel(16, 16), Pixel(48, 16)})
+            letters += color == Color::Red ? 'R' : color == Color::Green ? 'G' : color == Color::Black ? '.' : '?';
+        return letters;
+    }
 
     Camera& camera = AddCamera();
 };
@@ -159,6 +183,90 @@ TEST_F(Rendering, SkinnedMeshesFollowTheirBonesAndTrailsTheirObjects) {
 
     RunSeconds(1.1f);
     EXPECT_EQ(Pixel(40, Middle), Color::Black);
+}
+
+TEST_F(Rendering, LinesSpritesAndProceduralDrawsCoverTheirPixels) {
+    Ref<SceneObject> object;
+    const auto buffer = std::make_shared<CommandBuffer>();
+    camera.AddCommandBuffer(CameraEvent::AfterTransparent, buffer);
+    const auto line = [&](std::vector<Vec3> positions) -> LineRenderer& {
+        auto& renderer = object->AddComponent<LineRenderer>();
+        renderer.SharedMaterials = {Material::Create("Unlit/Transparent")};
+        renderer.Positions = std::move(positions);
+        renderer.StartWidth = renderer.EndWidth = 0.5f;
+        renderer.StartColor = renderer.EndColor = Color::Red;
+        return renderer;
+    };
+    const auto sheet =
+        std::make_shared<Texture2D>(2, 2, std::vector<Color32>{Color::White, Color::Clear, Color::Red, Color::Green});
+    sheet->Filter = FilterMode::Point;
+    const auto sprite = [&](Rect pixels, Vec2 pivot) -> SpriteRenderer& {
+        auto& renderer = object->AddComponent<SpriteRenderer>();
+        renderer.Sprite = std::make_shared<Sprite>(sheet, pixels, pivot, 0.5f);
+        return renderer;
+    };
+    const auto numbers = [](std::vector<int> data) { return std::make_shared<GraphicsBuffer>(std::move(data)); };
+    const auto squares = std::make_shared<Material>(Shader::Parse(NumberedSquares));
+    const auto sixVertices = std::make_shared<Mesh>();
+    sixVertices->SetVertices(std::vector<Vec3>(6));
+    sixVertices->SetIndices({0, 1, 2, 3, 4, 5}, MeshTopology::Triangles);
+    const std::vector<Vec3> top{{-2.f, 1.f, 0.f}, {2.f, 1.f, 0.f}};
+    const std::vector<Vec3> arch{{-2.f, -1.f, 0.f}, {-2.f, 3.f, 0.f}, {2.f, 3.f, 0.f}, {2.f, -1.f, 0.f}};
+    constexpr Vec3 upsideDown{0.f, 0.f, 180.f}, fromBehind{0.f, 180.f, 0.f};
+    constexpr auto triangles = MeshTopology::Triangles;
+
+    const struct {
+        const char *Name, *Expected;
+        std::function<void()> Draw;
+        Vec3 Turn;
+    } cases[] = {
+        {"line in world space", "RR..", [&] { line(top); }, upsideDown},
+        {"line in its own space", "..RR", [&] { line(top).UseWorldSpace = false; }, upsideDown},
+        {"line with point colours", "GG..",
+         [&] {
+             line(top).Colors = {Color::Green, Color::Green};
+         }},
+        {"line of one point", "....",
+         [&] {
+             line({{1.f, 1.f, 0.f}});
+         }},
+        {"open line", "....", [&] { line(arch); }},
+        {"looped line", "..RR", [&] { line(arch).Loop = true; }},
+        {"sprite", "RG?.",
+         [&] {
+             sprite({0.f, 0.f, 2.f, 2.f}, {0.5f, 0.5f});
+         }},
+        {"sprite from behind", "GR.?",
+         [&] {
+             sprite({0.f, 0.f, 2.f, 2.f}, {0.5f, 0.5f});
+         },
+         fromBehind},
+        {"tinted cut-out", "...G",
+         [&] {
+             sprite({0.f, 0.f, 1.f, 1.f}, {0.f, 1.f}).Color = Color::Green;
+         }},
+        {"vertices", "R.R.", [&] { buffer->DrawProcedural(nullptr, {}, squares, 0, triangles, 12); }},
+        {"indices", "R...",
+         [&] {
+             buffer->DrawProcedural(numbers({6, 7, 8, 9, 10, 11}), {}, squares, 0, triangles, 6);
+         }},
+        {"indirect", "..RR",
+         [&] {
+             buffer->DrawProceduralIndirect(nullptr, {}, squares, 0, triangles, numbers({0, 6, 2}), 4);
+         }},
+        {"mesh instances", "..RR",
+         [&] {
+             buffer->DrawMeshInstancedIndirect(sixVertices, 0, squares, 0, numbers({6, 2}));
+         }},
+    };
+    for (const auto& [name, expected, draw, turn] : cases) {
+        object = &SceneObject::Create(name);
+        object->GetTransform().SetEulerAngles(turn);
+        draw();
+        EXPECT_EQ(Quarters(), expected) << name;
+        DestroyImmediate(object);
+        buffer->Clear();
+    }
 }
 
 TEST_F(Rendering, EveryPassOfEveryShaderCompiles) {
