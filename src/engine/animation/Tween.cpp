@@ -75,12 +75,6 @@ void Tween::Kill(const Tracked* target) {
         if (tween->_target == target) tween->_ended = true;
 }
 
-bool Tween::IsTweening(const Tracked* target) {
-    for (const auto& tween : Subsystem::Get<TweenRunner>().Tweens)
-        if (TweenRunner::IsRunning(*tween) && tween->_target == target) return true;
-    return false;
-}
-
 Tween& Tween::SetEase(Ease ease) {
     _ease = ease;
     return *this;

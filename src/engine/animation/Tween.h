@@ -38,7 +38,6 @@ public:
 
     /// Stops the target's tweens where they are, without completing them. Harmless on null.
     static void Kill(const Tracked* target);
-    static bool IsTweening(const Tracked* target);
 
     Tween& SetEase(Ease ease);
     Tween& SetDelay(float seconds);

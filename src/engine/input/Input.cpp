@@ -82,7 +82,6 @@ float GetAxis(std::string_view name) { return ReadAxis(name, true); }
 float GetAxisRaw(std::string_view name) { return ReadAxis(name, false); }
 bool GetButton(std::string_view name) { return std::ranges::any_of(AxisNamed(name).Binding.Positive, GetKey); }
 bool GetButtonDown(std::string_view name) { return std::ranges::any_of(AxisNamed(name).Binding.Positive, GetKeyDown); }
-bool GetButtonUp(std::string_view name) { return std::ranges::any_of(AxisNamed(name).Binding.Positive, GetKeyUp); }
 void DefineAxis(std::string name, AxisBinding binding) { State().Axes[std::move(name)] = {std::move(binding)}; }
 
 Vec3 Acceleration() { return State().Acceleration; }

@@ -68,7 +68,6 @@ float GetAxis(std::string_view name);
 float GetAxisRaw(std::string_view name);
 bool GetButton(std::string_view name);
 bool GetButtonDown(std::string_view name);
-bool GetButtonUp(std::string_view name);
 void DefineAxis(std::string name, AxisBinding binding);
 
 /// In units of gravity; zero when there is no accelerometer.

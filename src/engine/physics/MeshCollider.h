@@ -12,7 +12,6 @@ public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return _mesh; }
     /// Set it again after changing the mesh. The shape is rebuilt once, at the next step or query.
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
-    bool Convex() const { return _convex; }
     void SetConvex(bool convex);
 
 private:

@@ -40,10 +40,10 @@ std::vector<RaycastHit> NearestFirst(std::vector<RaycastHit> hits) {
 }
 
 /// `shape` lies around the ray's origin.
-std::vector<RaycastHit> SweepAll(const std::unique_ptr<Shape>& shape, Quat rotation, const Ray& ray, float maxDistance,
+std::vector<RaycastHit> SweepAll(const std::unique_ptr<Shape>& shape, const Ray& ray, float maxDistance,
                                  Filter filter) {
-    if (!shape || !IsFinite(rotation) || !IsUsable(ray, maxDistance)) return {};
-    const PlacedShape start{shape->Geometry(), ToBullet(ray.Origin, rotation) * shape->Offset};
+    if (!shape || !IsUsable(ray, maxDistance)) return {};
+    const PlacedShape start{shape->Geometry(), ToBullet(ray.Origin, Quat{}) * shape->Offset};
     const float length = Math::Min(maxDistance, LongestSweep);
     const btVector3 travel = ToBullet(ray.Direction * length);
     std::vector<RaycastHit> hits;
@@ -72,9 +72,10 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask m
     if (!IsUsable(ray, maxDistance)) return {};
     const float length = Math::Min(maxDistance, LongestRay);
     std::optional<RaycastHit> nearest;
-    UpToDateSimulation().ForEachActorAlong(ray, length, Filter{mask, triggers}.OverFixtures([&](const Fixture& fixture) {
-        if (const auto hit = fixture.Raycast(ray, nearest ? nearest->Distance : length)) nearest = hit;
-    }));
+    UpToDateSimulation().ForEachActorAlong(
+        ray, length, Filter{mask, triggers}.OverFixtures([&](const Fixture& fixture) {
+            if (const auto hit = fixture.Raycast(ray, nearest ? nearest->Distance : length)) nearest = hit;
+        }));
     return nearest;
 }
 
@@ -82,30 +83,23 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask 
     if (!IsUsable(ray, maxDistance)) return {};
     const float length = Math::Min(maxDistance, LongestRay);
     std::vector<RaycastHit> hits;
-    UpToDateSimulation().ForEachActorAlong(ray, length, Filter{mask, triggers}.OverFixtures([&](const Fixture& fixture) {
-        if (const auto hit = fixture.Raycast(ray, length)) hits.push_back(*hit);
-    }));
+    UpToDateSimulation().ForEachActorAlong(ray, length,
+                                           Filter{mask, triggers}.OverFixtures([&](const Fixture& fixture) {
+                                               if (const auto hit = fixture.Raycast(ray, length)) hits.push_back(*hit);
+                                           }));
     return NearestFirst(std::move(hits));
 }
 
-std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers) {
-    return Raycast({from, to - from}, Distance(from, to), mask, triggers);
-}
-
-std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask, Triggers triggers) {
-    const std::vector<RaycastHit> hits = SweepAll(Shape::Sphere({}, radius), {}, ray, maxDistance, {mask, triggers});
+std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                     Triggers triggers) {
+    const std::vector<RaycastHit> hits = SweepAll(Shape::Sphere({}, radius), ray, maxDistance, {mask, triggers});
     return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
 std::vector<RaycastHit> CapsuleCastAll(Vec3 capA, Vec3 capB, float radius, Vec3 direction, float maxDistance,
                                        LayerMask mask, Triggers triggers) {
     const auto capsule = Shape::Capsule({}, (capB - capA).Normalized(), radius, 0.5f * Distance(capA, capB));
-    return SweepAll(capsule, {}, {(capA + capB) * 0.5f, direction}, maxDistance, {mask, triggers});
-}
-
-std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat rotation, float maxDistance,
-                                   LayerMask mask, Triggers triggers) {
-    return SweepAll(Shape::Box({}, halfExtents), rotation, {center, direction}, maxDistance, {mask, triggers});
+    return SweepAll(capsule, {(capA + capB) * 0.5f, direction}, maxDistance, {mask, triggers});
 }
 
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask mask, Triggers triggers) {

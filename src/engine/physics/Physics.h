@@ -20,17 +20,12 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Math::Infi
 /// One hit for each collider, the nearest first.
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Math::Infinity,
                                    LayerMask mask = Layers::DefaultRaycast, Triggers triggers = Triggers::Hit);
-std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask mask = Layers::DefaultRaycast,
-                                   Triggers triggers = Triggers::Hit);
 
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = Math::Infinity,
                                      LayerMask mask = Layers::DefaultRaycast, Triggers triggers = Triggers::Hit);
 /// The capsule runs between the centres of its two caps. One hit for each collider, the nearest first.
 std::vector<RaycastHit> CapsuleCastAll(Vec3 capA, Vec3 capB, float radius, Vec3 direction, float maxDistance,
                                        LayerMask mask = Layers::DefaultRaycast, Triggers triggers = Triggers::Hit);
-std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction, Quat rotation = {},
-                                   float maxDistance = Math::Infinity, LayerMask mask = Layers::DefaultRaycast,
-                                   Triggers triggers = Triggers::Hit);
 
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = {}, LayerMask mask = Layers::All,
                                   Triggers triggers = Triggers::Hit);

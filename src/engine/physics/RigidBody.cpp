@@ -77,10 +77,6 @@ void RigidBody::SetCenterOfMass(Vec3 local) {
 
 Vec3 RigidBody::WorldCenterOfMass() const { return Position() + Rotation() * CenterOfMass(); }
 
-Vec3 RigidBody::InertiaTensor() const {
-    return IsSimulated() ? FromBullet(_actor->UpToDate().Body().getLocalInertia()) : _inertia;
-}
-
 void RigidBody::SetInertiaTensor(Vec3 inertia) {
     if (!Accepts(IsFinite(inertia), "moment of inertia")) return;
     _hasOwnInertia = true;
@@ -124,7 +120,8 @@ Vec3 RigidBody::PointVelocity(Vec3 worldPoint) const {
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
     if (!Accepts(IsFinite(force), "force") || !IsSimulated() || force == Vec3::Zero) return;
-    _actor->VelocityGain += ToBullet(force) * ((IsOverTime(mode) ? Time::Step : 1.f) / (DependsOnMass(mode) ? _mass : 1.f));
+    _actor->VelocityGain +=
+        ToBullet(force) * ((IsOverTime(mode) ? Time::Step : 1.f) / (DependsOnMass(mode) ? _mass : 1.f));
     if (IsSleeping()) WakeUp();
 }
 

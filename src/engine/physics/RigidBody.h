@@ -43,14 +43,12 @@ public:
     /// A kinematic body follows its transform, and pushes others aside.
     bool IsKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool isKinematic);
-    BodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(BodyConstraints constraints);
     /// In the object's axes, unscaled. Until it is set, it is the centre of the colliders.
     Vec3 CenterOfMass() const;
     void SetCenterOfMass(Vec3 local);
     Vec3 WorldCenterOfMass() const;
     /// About the object's axes, in kg·m². Until it is set, it follows from the colliders and the mass.
-    Vec3 InertiaTensor() const;
     void SetInertiaTensor(Vec3 inertia);
 
     /// The pose at the last physics step. Between steps the transform shows one that is interpolated.
@@ -69,10 +67,8 @@ public:
 
     /// All of these act in the next physics step.
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force) { AddForce(Rotation() * force, mode); }
     void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
-    void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force) { AddTorque(Rotation() * torque, mode); }
 
     bool IsSleeping() const;
     void WakeUp();

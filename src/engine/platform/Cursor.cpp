@@ -7,7 +7,6 @@
 namespace Cursor {
 
 CursorLock Lock() { return NativeWindow::Current().Lock; }
-bool Visible() { return NativeWindow::Current().CursorVisible; }
 bool HasCustomImage() { return NativeWindow::Current().HasCursorImage; }
 
 void SetLock(CursorLock lock) {
@@ -16,11 +15,6 @@ void SetLock(CursorLock lock) {
     if (!window.Shown()) return;
     SDL_SetRelativeMouseMode(SDL_bool(lock == CursorLock::Locked));
     SDL_SetWindowMouseGrab(window.Shown(), SDL_bool(lock != CursorLock::None));
-}
-
-void SetVisible(bool visible) {
-    NativeWindow::Current().CursorVisible = visible;
-    if (NativeWindow::Current().Shown()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void SetImage(std::span<const Color32> pixels, int width, int height, Vec2 hotspot) {

@@ -13,8 +13,6 @@ namespace Cursor {
 CursorLock Lock();
 /// A locked cursor is hidden and stays put, while the mouse axes go on.
 void SetLock(CursorLock lock);
-bool Visible();
-void SetVisible(bool visible);
 /// The rows run from the bottom up; the hotspot is in pixels from the top left.
 void SetImage(std::span<const Color32> pixels, int width, int height, Vec2 hotspot);
 void UseSystemImage();

@@ -98,13 +98,6 @@ void GraphicsContext::Present() {
 int Screen::Width() { return NativeWindow::Current().Width; }
 int Screen::Height() { return NativeWindow::Current().Height; }
 
-float Screen::Dpi() {
-    float dpi = 96.f;
-    if (SDL_Window* window = NativeWindow::Current().Shown())
-        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
-    return dpi;
-}
-
 void Screen::SetSize(int width, int height) {
     NativeWindow& window = NativeWindow::Current();
     window.Width = Math::Max(width, 1);

@@ -19,7 +19,6 @@ public:
     int Width, Height;
     bool Minimized = false;
     CursorLock Lock = CursorLock::None;
-    bool CursorVisible = true;
     bool HasCursorImage = false;
 
     /// Null in a headless run.

@@ -56,7 +56,3 @@ void Preferences::SetInt(const std::string& key, int value) {
     Store().Values[key] = value;
     Store().Save();
 }
-
-void Preferences::DeleteKey(const std::string& key) {
-    if (Store().Values.erase(key)) Store().Save();
-}

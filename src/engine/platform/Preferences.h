@@ -9,6 +9,5 @@ namespace Preferences {
 bool HasKey(const std::string& key);
 int GetInt(const std::string& key, int fallback = 0);
 void SetInt(const std::string& key, int value);
-void DeleteKey(const std::string& key);
 
 } // namespace Preferences

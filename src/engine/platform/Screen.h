@@ -8,7 +8,6 @@ namespace Screen {
 int Width();
 int Height();
 inline Vec2 Size() { return {float(Width()), float(Height())}; }
-float Dpi();
 /// Resizes the window.
 void SetSize(int width, int height);
 /// Keeps the display from going to sleep.

@@ -68,10 +68,8 @@ public:
     /// That of the pixel rectangle, until one is set.
     float Aspect() const;
     void SetAspect(float aspect) { _aspect = aspect; }
-    void ResetAspect() { _aspect.reset(); }
     Mat4 ProjectionMatrix() const;
     void SetProjectionMatrix(const Mat4& projection) { _projection = projection; }
-    void ResetProjectionMatrix() { _projection.reset(); }
     /// Camera space looks down -z.
     Mat4 WorldToCameraMatrix() const;
     Mat4 CameraToWorldMatrix() const;

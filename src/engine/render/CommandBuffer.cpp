@@ -20,7 +20,8 @@ IndirectArguments ReadArguments(const CommandBuffer::BufferPtr& args, int byteOf
 /// Vertices with nothing in them, for a shader that goes by their numbers.
 std::shared_ptr<Mesh> BlankMesh(const CommandBuffer::BufferPtr& source, MeshTopology topology, int count) {
     std::vector<int> indices(size_t(Math::Max(count, 0)));
-    if (source) indices.assign(source->Data.begin(), source->Data.begin() + Math::Min(indices.size(), source->Data.size()));
+    if (source)
+        indices.assign(source->Data.begin(), source->Data.begin() + Math::Min(indices.size(), source->Data.size()));
     else std::iota(indices.begin(), indices.end(), 0);
 
     auto mesh = std::make_shared<Mesh>();
@@ -94,10 +95,8 @@ void CommandBuffer::SetRenderTarget(RenderTargetId target, bool useCameraDepth) 
 
 void CommandBuffer::SetViewport(Rect pixels) { _commands.emplace_back(RenderCommands::SetViewport{pixels}); }
 
-void CommandBuffer::SetScissor(std::optional<Rect> pixels) { _commands.emplace_back(RenderCommands::SetScissor{pixels}); }
-
-void CommandBuffer::SetViewProjection(const Mat4& view, const Mat4& projection) {
-    _commands.emplace_back(RenderCommands::SetMatrices{view, projection});
+void CommandBuffer::SetScissor(std::optional<Rect> pixels) {
+    _commands.emplace_back(RenderCommands::SetScissor{pixels});
 }
 
 void CommandBuffer::GetTemporaryTarget(PropertyId name, int width, int height, int depthBits, FilterMode filter) {
@@ -114,8 +113,4 @@ void CommandBuffer::Blit(RenderTargetId source, RenderTargetId target, MaterialP
 
 void CommandBuffer::SetGlobalVector(PropertyId name, Vec4 value) {
     _commands.emplace_back(RenderCommands::SetGlobal{name, value});
-}
-
-void CommandBuffer::SetGlobalTexture(PropertyId name, std::shared_ptr<Texture> texture) {
-    _commands.emplace_back(RenderCommands::SetGlobal{name, {}, std::move(texture)});
 }

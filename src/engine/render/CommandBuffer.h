@@ -60,9 +60,6 @@ struct SetViewport {
 struct SetScissor {
     std::optional<Rect> Pixels;
 };
-struct SetMatrices {
-    Mat4 View, Projection;
-};
 struct GetTemporary {
     PropertyId Name;
     int Width, Height, DepthBits;
@@ -79,10 +76,9 @@ struct Blit {
 struct SetGlobal {
     PropertyId Name;
     Vec4 Value;
-    std::shared_ptr<::Texture> Texture;
 };
 
-using Any = std::variant<Clear, DrawMesh, DrawRenderer, SetTarget, SetViewport, SetScissor, SetMatrices, GetTemporary,
+using Any = std::variant<Clear, DrawMesh, DrawRenderer, SetTarget, SetViewport, SetScissor, GetTemporary,
                          ReleaseTemporary, Blit, SetGlobal>;
 
 } // namespace RenderCommands
@@ -133,7 +129,6 @@ public:
     void SetViewport(Rect pixels);
     /// Nothing switches it off.
     void SetScissor(std::optional<Rect> pixels);
-    void SetViewProjection(const Mat4& view, const Mat4& projection);
     /// Until it is released, shaders also see it as the global texture of that name.
     void GetTemporaryTarget(PropertyId name, int width, int height, int depthBits = 0,
                             FilterMode filter = FilterMode::Point);
@@ -144,7 +139,6 @@ public:
     void SetGlobalFloat(PropertyId name, float value) { SetGlobalVector(name, {value, 0.f, 0.f, 0.f}); }
     void SetGlobalColor(PropertyId name, Color c) { SetGlobalVector(name, {c.r, c.g, c.b, c.a}); }
     void SetGlobalVector(PropertyId name, Vec4 value);
-    void SetGlobalTexture(PropertyId name, std::shared_ptr<Texture> texture);
 
 protected:
     void OnDestroy() override { Clear(); }

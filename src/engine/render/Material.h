@@ -41,7 +41,6 @@ public:
     /// A keyword is a macro that the shader's source can test.
     void SetKeyword(std::string_view keyword, bool enabled);
     void EnableKeyword(std::string_view keyword) { SetKeyword(keyword, true); }
-    void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
     bool IsKeywordEnabled(std::string_view keyword) const;
     /// The keywords as lines of GLSL.
     const std::string& Defines() const { return _defines; }

@@ -56,7 +56,6 @@ public:
     const ::Bounds& Bounds() const;
     /// Holds until the vertices are set again.
     void SetBounds(const ::Bounds& bounds) { _bounds = bounds; }
-    void RecalculateBounds() { _bounds.reset(); }
     /// Averages the faces at each vertex, so faces that share no vertices stay flat.
     void RecalculateNormals();
 

@@ -47,11 +47,6 @@ Vec4 PropertyBlock::GetVector(PropertyId id) const {
     return entry ? entry->Value : Vec4{};
 }
 
-Mat4 PropertyBlock::GetMatrix(PropertyId id) const {
-    const Entry* entry = Find(id);
-    return entry && entry->Matrix ? *entry->Matrix : Mat4{};
-}
-
 std::shared_ptr<Texture> PropertyBlock::GetTexture(PropertyId id) const {
     const Entry* entry = Find(id);
     return entry ? entry->Texture : nullptr;

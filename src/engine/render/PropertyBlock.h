@@ -50,7 +50,6 @@ public:
     int GetInt(PropertyId id) const { return int(GetFloat(id)); }
     Color GetColor(PropertyId id) const;
     Vec4 GetVector(PropertyId id) const;
-    Mat4 GetMatrix(PropertyId id) const;
     std::shared_ptr<Texture> GetTexture(PropertyId id) const;
 
     const Entry* Find(PropertyId id) const;

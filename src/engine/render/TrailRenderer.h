@@ -21,9 +21,6 @@ public:
     bool Autodestruct = false; ///< Destroys the object once its last point has gone.
     LineAlignment Alignment = LineAlignment::View;
 
-    int PositionCount() const { return int(_points.size()); }
-    /// The oldest first.
-    Vec3 Position(int index) const { return _points.at(size_t(index)).Position; }
     void Clear();
 
     const Mesh* MeshFor(const Camera& camera) override;

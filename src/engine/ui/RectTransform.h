@@ -26,7 +26,6 @@ public:
     Vec2 SizeDelta() const { return _sizeDelta; }
     /// From the lower anchor to the bottom-left corner, and from the upper anchor to the top-right one.
     Vec2 OffsetMin() const { return _anchoredPosition - Scale(_sizeDelta, _pivot); }
-    Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
     Vec3 AnchoredPosition3D() const { return Vec3(_anchoredPosition, LocalPosition().z); }
     void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, _anchorMax); }
     void SetAnchorMax(Vec2 anchor) { SetAnchors(_anchorMin, anchor); }
@@ -35,8 +34,6 @@ public:
     void SetAnchoredPosition(Vec2 position);
     void SetAnchoredPosition3D(Vec3 position);
     void SetSizeDelta(Vec2 size);
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Covers the parent.
     void Stretch();

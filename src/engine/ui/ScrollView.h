@@ -24,7 +24,6 @@ public:
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, NormalizedPosition().y}); }
-    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({NormalizedPosition().x, y}); }
 
     void OnInitializePotentialDrag(PointerEventData&) override { _velocity = {}; }
     void OnBeginDrag(PointerEventData& event) override;

@@ -43,11 +43,11 @@ void Slider::OnMove(MoveDirection direction) {
     if (direction == MoveDirection::Right) SetValue(_value + step);
 }
 
-void Slider::Set(float value, bool notify) {
+void Slider::SetValue(float value) {
     value = Math::Clamp(WholeNumbers ? Math::Round(value) : value, _minValue, _maxValue);
     const bool changed = std::exchange(_value, value) != value;
     ShowValue();
-    if (changed && notify) OnValueChanged.Raise(value);
+    if (changed) OnValueChanged.Raise(value);
 }
 
 void Slider::ShowValue() {

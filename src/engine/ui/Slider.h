@@ -13,16 +13,13 @@ public:
     bool WholeNumbers = false;
     AuthoredEvent<float> OnValueChanged;
 
-    float MinValue() const { return _minValue; }
-    float MaxValue() const { return _maxValue; }
     float Value() const { return _value; }
     float NormalizedValue() const;
     /// All of these keep the value within the limits, and raise the event when that changes it.
     void SetMinValue(float limit);
     void SetMaxValue(float limit);
-    void SetValue(float value) { Set(value, true); }
+    void SetValue(float value);
     void SetNormalizedValue(float share);
-    void SetValueWithoutNotify(float value) { Set(value, false); }
 
     void OnPointerDown(PointerEventData& event) override;
     void OnInitializePotentialDrag(PointerEventData& event) override { event.UseDragThreshold = false; }
@@ -31,7 +28,6 @@ public:
     void OnEnable() override { ShowValue(); }
 
 private:
-    void Set(float value, bool notify);
     void ShowValue();
 
     float _minValue = 0.f, _maxValue = 1.f, _value = 0.f;

@@ -8,7 +8,8 @@
 RenderView RenderView::Pixels(std::shared_ptr<RenderTexture> target) {
     constexpr float DepthRange = 10000.f;
     const Rect whole{0.f, 0.f, float(target->Width()), float(target->Height())};
-    return {std::move(target), whole, {}, Mat4::Orthographic(0.f, whole.Width, 0.f, whole.Height, -DepthRange, DepthRange)};
+    return {
+        std::move(target), whole, {}, Mat4::Orthographic(0.f, whole.Width, 0.f, whole.Height, -DepthRange, DepthRange)};
 }
 
 void RenderView::Activate(GpuDevice& device) const {
@@ -46,7 +47,11 @@ void CommandPlayer::Run(const RenderCommands::DrawRenderer& command) {
     if (!renderer || !renderer->Object().ActiveInHierarchy() || !_view->Eye) return;
     const Mesh* mesh = renderer->MeshFor(*_view->Eye);
     const Mat4 matrix = renderer->DrawMatrix();
-    _device.Draw({mesh, command.SubMesh, command.Material.get(), {&matrix, 1}, command.Pass,
+    _device.Draw({mesh,
+                  command.SubMesh,
+                  command.Material.get(),
+                  {&matrix, 1},
+                  command.Pass,
                   &renderer->EffectiveBlock(command.SubMesh)});
 }
 
@@ -67,10 +72,6 @@ void CommandPlayer::Run(const RenderCommands::SetScissor& command) {
     _device.SetScissor(_scissor);
 }
 
-void CommandPlayer::Run(const RenderCommands::SetMatrices& command) {
-    _device.SetMatrices(command.View, command.Projection);
-}
-
 void CommandPlayer::Run(const RenderCommands::GetTemporary& command) {
     Run(RenderCommands::ReleaseTemporary{command.Name});
     auto found = std::ranges::find_if(_temporaries, [&](const Temporary& each) {
@@ -78,7 +79,8 @@ void CommandPlayer::Run(const RenderCommands::GetTemporary& command) {
                each.Target->Height() == command.Height && each.Target->DepthBits() == command.DepthBits;
     });
     if (found == _temporaries.end())
-        found = _temporaries.insert(found, {std::make_shared<RenderTexture>(command.Width, command.Height, command.DepthBits)});
+        found = _temporaries.insert(
+            found, {std::make_shared<RenderTexture>(command.Width, command.Height, command.DepthBits)});
     found->Name = command.Name;
     found->Used = true;
     found->Target->Filter = command.Filter;
@@ -98,10 +100,7 @@ void CommandPlayer::Run(const RenderCommands::Blit& command) {
     _device.DrawFullScreen(command.Material ? *command.Material : *_copy, command.Pass, &source);
 }
 
-void CommandPlayer::Run(const RenderCommands::SetGlobal& command) {
-    _globals.SetVector(command.Name, command.Value);
-    _globals.SetTexture(command.Name, command.Texture);
-}
+void CommandPlayer::Run(const RenderCommands::SetGlobal& command) { _globals.SetVector(command.Name, command.Value); }
 
 std::shared_ptr<Texture> CommandPlayer::Resolve(const RenderTargetId& id) const {
     if (id.Texture) return id.Texture;

@@ -37,7 +37,6 @@ private:
     void Run(const RenderCommands::SetTarget& command);
     void Run(const RenderCommands::SetViewport& command);
     void Run(const RenderCommands::SetScissor& command);
-    void Run(const RenderCommands::SetMatrices& command);
     void Run(const RenderCommands::GetTemporary& command);
     void Run(const RenderCommands::ReleaseTemporary& command);
     void Run(const RenderCommands::Blit& command);
