@@ -12,20 +12,15 @@ namespace {
 /// Five seconds of play, which ends before the nearest wall.
 constexpr int Frames = 300;
 
-void AwaitCurtain(GameDriver& game) {
-    game.RunFrames();
-    game.Await("the curtain to lift", [] { return !Scenes::FindByName("LoadingCurtain"); });
-}
-
 /// A whole drawn frame at 1280 by 720, at full throttle from the start of a map.
 void DriveFrame(benchmark::State& state, std::string_view menuTitle) {
     using Clock = std::chrono::steady_clock;
     GameDriver game;
     game.Boot();
-    AwaitCurtain(game);
+    game.AwaitCurtain();
     game.Tap("Sandbox");
     game.Tap(menuTitle);
-    AwaitCurtain(game);
+    game.AwaitCurtain();
     game.SetDrawing(true);
     game.KeyDown(KeyCode::W);
     game.RunSeconds(0.5f);

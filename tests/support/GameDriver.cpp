@@ -115,6 +115,11 @@ void GameDriver::Await(std::string_view what, const std::function<bool()>& condi
     if (!RunUntil(condition, timeoutSeconds)) Fail("Waited in vain for {}", what);
 }
 
+void GameDriver::AwaitCurtain() {
+    RunFrames();
+    Await("the curtain to lift", [] { return !Scenes::FindByName("LoadingCurtain"); });
+}
+
 SceneObject* GameDriver::FindWidget(std::string_view widget) const {
     Canvas::ForceUpdateCanvases();
     const std::vector<SceneObject*> matches = Matches(widget);

@@ -29,6 +29,8 @@ public:
     void Relaunch();
     /// Runs until the condition holds; throws, naming `what`, when it does not in time.
     void Await(std::string_view what, const std::function<bool()>& condition, float timeoutSeconds = 10.f);
+    /// Runs until the loading curtain has lifted.
+    void AwaitCurtain();
 
     /// Null when there is none.
     SceneObject* FindWidget(std::string_view widget) const;

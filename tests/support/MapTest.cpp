@@ -15,11 +15,6 @@ Code::Logic::Inventory::IInventorySpawningService& Spawning() {
 
 } // namespace
 
-void MapTest::AwaitCurtain() {
-    game.RunFrames();
-    game.Await("the curtain to lift", [] { return !Scenes::FindByName("LoadingCurtain"); });
-}
-
 void MapTest::GoToMenu() {
     if (Scenes::ActiveName().empty()) {
         game.Boot();
@@ -27,7 +22,7 @@ void MapTest::GoToMenu() {
         game.Tap("TopButtons/Menu");
         game.Tap("Main menu");
     }
-    AwaitCurtain();
+    game.AwaitCurtain();
     if (game.IsShown("Back")) game.Tap("Back");
 }
 
@@ -35,14 +30,14 @@ void MapTest::OpenMap(std::string_view mode, std::string_view map) {
     GoToMenu();
     game.Tap(mode);
     game.Tap(Utf8::ToUpper(map));
-    AwaitCurtain();
+    game.AwaitCurtain();
 }
 
 void MapTest::RestartMap() {
     game.Tap("TopButtons/Menu");
     game.Tap("Restart map");
     game.Tap("RestartPopup/Yes");
-    AwaitCurtain();
+    game.AwaitCurtain();
 }
 
 void MapTest::TrySaveAs(std::string name) {

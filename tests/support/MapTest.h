@@ -26,7 +26,4 @@ protected:
     std::vector<std::string> PlacedIds() const;
 
     static std::filesystem::path MapFile(const std::string& name);
-
-private:
-    void AwaitCurtain();
 };

@@ -158,10 +158,6 @@ void BaseHandle::EnsureInput() {
     }
 }
 
-void BaseHandle::ReleasePointer() {
-    if (Editor() && Tools().ActiveTool() == this) Tools().SetActiveTool(nullptr);
-}
-
 void BaseHandle::UpdateOverride() {
     if (const Transform* target = Target()) FollowTarget(*target);
     TrySelectAxis();

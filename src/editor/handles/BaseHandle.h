@@ -197,7 +197,6 @@ private:
     void SubscribeToEditor();
     void UnsubscribeFromEditor();
     void EnsureInput();
-    void ReleasePointer();
 
     void GetActiveRealTargets();
     void SetTargetsKeepingLock(Transforms targets);

@@ -36,7 +36,7 @@ private:
     };
     using Registry = std::unordered_map<std::type_index, Entry>;
 
-    IService& Single(std::type_index type) const;
+    IService& Single(const std::type_info& type) const;
 
     Registry _persistentServices;
     Registry _temporaryServices;

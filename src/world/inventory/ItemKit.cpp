@@ -4,8 +4,6 @@
 #include "content/customizers/PositionCustomizer.h"
 #include "content/objects/ObjectSelectionSkin.h"
 #include "editor/handles/move/PositionHandle.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "shell/config/LayersData.h"
@@ -28,19 +26,6 @@ void FitSelectable(InteractableCore& interactable, PropertiesPopup::PropertiesTy
     interactable._outline = &object.AddComponent<Outline>();
     interactable._outline->SetEnabled(false);
     object.AddComponent<Quorvex::Gripworks::PositionHandle>().SetEnabled(false);
-}
-
-BoxCollider& AddBox(SceneObject& object, Vec3 center, Vec3 size) {
-    auto& box = object.AddComponent<BoxCollider>();
-    box.SetCenter(center);
-    box.SetSize(size);
-    return box;
-}
-
-void AddHull(SceneObject& object, std::shared_ptr<Mesh> mesh) {
-    auto& hull = object.AddComponent<MeshCollider>();
-    hull.SetConvex(true);
-    hull.SetSharedMesh(std::move(mesh));
 }
 
 ObjectFloatProperty& AddSliderProperty(SceneObject& root, ObjectPropertyType type, float from, float to,

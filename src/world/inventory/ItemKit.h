@@ -2,6 +2,7 @@
 
 #include "content/properties/CustomizableBuilding.h"
 #include "content/selection/InteractableCore.h"
+#include "world/kit/ColliderKit.h"
 
 class Mesh;
 class Renderer;
@@ -33,8 +34,8 @@ template <class T = CustomizableBuilding> T& MakeCustomizable(SceneObject& root,
     return item;
 }
 
-::BoxCollider& AddBox(SceneObject& object, Vec3 center, Vec3 size);
-void AddHull(SceneObject& object, std::shared_ptr<Mesh> mesh);
+using ColliderKit::AddBox;
+using ColliderKit::AddHull;
 
 ObjectFloatProperty& AddSliderProperty(SceneObject& root, ObjectPropertyType type, float from, float to, float current);
 /// Lets the position property of that type move an element.

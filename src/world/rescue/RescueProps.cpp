@@ -17,6 +17,7 @@
 #include "engine/physics/RigidBody.h"
 #include "world/effects/Effects.h"
 #include "world/figures/Figure.h"
+#include "world/kit/ColliderKit.h"
 #include "world/kit/ModelKit.h"
 
 using namespace Quorvex::Blockling;
@@ -36,13 +37,6 @@ void Expose(SceneObject& root, Bounds bounds) {
     exposed.BoundsType = BoundsType::Custom;
     exposed.CustomBounds = bounds;
     exposed.AddColliders = false;
-}
-
-BoxCollider& AddBox(SceneObject& object, Bounds box) {
-    BoxCollider& collider = object.AddComponent<BoxCollider>();
-    collider.SetCenter(box.Center);
-    collider.SetSize(box.Size());
-    return collider;
 }
 
 /// A state in which one transform glides between two local positions.
@@ -80,8 +74,8 @@ void AddFerry(SceneObject& line, float span) {
     SceneObject& ferry =
         ModelKit::AddPart(line, "Ferry", mesh.Build(), {Materials::Matte(), Materials::Hazard()}, near);
     ferry.AddComponent<RigidBody>().SetIsKinematic(true);
-    AddBox(ferry, deck);
-    AddBox(ferry, Bounds::FromSize({0.f, 1.f, 0.f}, {DeckSize, 2.f, DeckSize - 1.f})).SetIsTrigger(true);
+    ColliderKit::AddBox(ferry, deck);
+    ColliderKit::AddBox(ferry, Bounds::FromSize({0.f, 1.f, 0.f}, {DeckSize, 2.f, DeckSize - 1.f})).SetIsTrigger(true);
     Animator& animator = ferry.AddComponent<Animator>();
     animator.Controller = FerryRoute(near, far);
     animator.AnimatePhysics = true;
@@ -96,7 +90,7 @@ void AddFerryButton(SceneObject& line, std::string name, Vec3 position) {
     SceneObject& button = ModelKit::AddPart(line, std::move(name), rim, {Materials::Hazard()}, position);
     const auto cap = MeshBuilder().Tint(Palette::Red).Cylinder({0.f, -0.2f, 0.f}, {0.f, 0.06f, 0.f}, 0.75f, 16).Build();
     ModelKit::AddPart(button, "Cap", cap, {Materials::Paint()}, Raised);
-    AddBox(button, Bounds::FromSize({0.f, 0.5f, 0.f}, {1.3f, 1.f, 1.3f})).SetIsTrigger(true);
+    ColliderKit::AddBox(button, Bounds::FromSize({0.f, 0.5f, 0.f}, {1.3f, 1.f, 1.3f})).SetIsTrigger(true);
 
     auto travel = std::make_shared<AnimatorController>();
     travel->States = {Glide("Up", "Cap", Raised, Raised), Glide("Down", "Cap", {}, {})};
@@ -131,7 +125,7 @@ void BuildIsland(SceneObject& root, Vec2 size) {
     mesh.Tint(Palette::Rock).Place({0.f, -1.f, 0.f}, {}, {size.x, depth, size.y});
     mesh.Lathe({}, Vec3::Down, {{0.f, 0.f}, {0.48f, 0.f}, {0.39f, 0.35f}, {0.2f, 0.7f}, {0.f, 1.f}}, 7);
     ModelKit::Show(root, mesh.Build("Island"));
-    AddBox(root, slab);
+    ColliderKit::AddBox(root, slab);
     Expose(root, slab);
 }
 
@@ -141,7 +135,7 @@ void BuildTree(SceneObject& root) {
     mesh.Tint(Palette::Foliage).Cone({0.f, 0.8f, 0.f}, {0.f, 2.6f, 0.f}, 1.15f, 0.2f, 7);
     mesh.Tint(Palette::Foliage.Shaded(1.15f)).Cone({0.f, 1.9f, 0.f}, {0.f, 3.5f, 0.f}, 0.85f, 0.f, 7);
     ModelKit::Show(root, mesh.Build("Tree"));
-    AddBox(root, Bounds::FromSize({0.f, 1.5f, 0.f}, {1.f, 3.f, 1.f}));
+    ColliderKit::AddBox(root, Bounds::FromSize({0.f, 1.5f, 0.f}, {1.f, 3.f, 1.f}));
     Expose(root, Bounds::FromSize({0.f, 1.75f, 0.f}, {2.3f, 3.5f, 2.3f}));
 }
 
@@ -152,7 +146,7 @@ void BuildGoal(SceneObject& root) {
     ModelKit::Show(root, mesh.Build("Goal"),
                    {Materials::Matte(), Materials::Glowing(Color::White, Gold.Shaded(0.35f))});
     Effects::AddGlimmer(root, {0.f, 0.5f, 0.f}, Gold, 14.f);
-    AddBox(root, Bounds::FromSize({0.f, 1.3f, 0.f}, {2.6f, 2.6f, 0.8f})).SetIsTrigger(true);
+    ColliderKit::AddBox(root, Bounds::FromSize({0.f, 1.3f, 0.f}, {2.6f, 2.6f, 0.8f})).SetIsTrigger(true);
     root.AddComponent<GameGoal>();
     Expose(root, Bounds::FromSize({0.f, 1.5f, 0.f}, {3.8f, 3.f, 3.8f}));
 }

@@ -6,6 +6,7 @@
 #include "vehicles/car/CarController.h"
 #include "vehicles/damage/VehicleDamageController.h"
 #include "vehicles/wheels/Wheel.h"
+#include "world/kit/ColliderKit.h"
 #include "world/kit/ModelKit.h"
 
 using namespace Zelvan;
@@ -26,13 +27,6 @@ std::shared_ptr<Mesh> PointCloud(std::vector<Vec3> points) {
     auto mesh = std::make_shared<Mesh>();
     mesh->SetVertices(std::move(points));
     return mesh;
-}
-
-MeshCollider& AddConvexCollider(SceneObject& object, std::vector<Vec3> points) {
-    auto& collider = object.AddComponent<MeshCollider>();
-    collider.SetConvex(true);
-    collider.SetSharedMesh(PointCloud(std::move(points)));
-    return collider;
 }
 
 Vec3 OnCircle(float x, float radius, float degrees) {
@@ -59,7 +53,7 @@ Transform& AddWheelView(SceneObject& wheel, const WheelStyle& style) {
     for (int i = 0; i < TyreSides; ++i)
         for (float side : {-0.5f, 0.5f})
             outline.push_back(OnCircle(side * style.Width, style.Radius, 360.f * float(i) / TyreSides));
-    AddConvexCollider(view, outline).SetEnabled(false);
+    ColliderKit::AddHull(view, PointCloud(outline)).SetEnabled(false);
     return view.GetTransform();
 }
 
@@ -88,7 +82,7 @@ void AddBody(VehicleController& vehicle, float mass, Vec3 centerOfMass, float dr
 }
 
 void AddHull(SceneObject& root, std::string name, std::vector<Vec3> points) {
-    AddConvexCollider(root.CreateChild(std::move(name)), std::move(points)).SetMaterial(SheetMetal);
+    ColliderKit::AddHull(root.CreateChild(std::move(name)), PointCloud(std::move(points))).SetMaterial(SheetMetal);
 }
 
 std::shared_ptr<Mesh> WheelMesh(const WheelStyle& style) {

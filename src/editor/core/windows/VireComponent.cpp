@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "editor/core/services/IOC.h"
+#include "editor/core/tools/RuntimeTools.h"
 #include "editor/core/windows/RuntimeWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
@@ -21,7 +22,9 @@ void VireComponent::SetWindow(RuntimeWindow* window) {
 
 bool VireComponent::IsWindowActive() const { return m_editor && Window() && m_editor->ActiveWindow() == Window(); }
 
-RuntimeWindow* VireComponent::GetDefaultWindow() const { return m_editor ? m_editor->GetWindow(RuntimeWindowType::Scene) : nullptr; }
+RuntimeWindow* VireComponent::GetDefaultWindow() const {
+    return m_editor ? m_editor->GetWindow(RuntimeWindowType::Scene) : nullptr;
+}
 
 void VireComponent::OnCreate() {
     m_editor = IOC::Resolve<IVire>();
@@ -63,6 +66,10 @@ void VireComponent::OnActiveWindowChanging(RuntimeWindow* activatedWindow) {
 void VireComponent::OnActiveWindowChanged(RuntimeWindow*) {
     if (IsWindowActive()) OnWindowActivated();
     else OnWindowDeactivated();
+}
+
+void VireComponent::ReleasePointer() {
+    if (m_editor && m_editor->Tools().ActiveTool() == this) m_editor->Tools().SetActiveTool(nullptr);
 }
 
 } // namespace Quorvex::Vircom

@@ -39,6 +39,8 @@ protected:
     virtual void OnWindowDeactivating() {}
     virtual void OnWindowActivated() {}
     virtual void OnWindowDeactivated() {}
+    /// Stops being the active tool, if this is it.
+    void ReleasePointer();
 
 private:
     Ref<IVire> m_editor;

@@ -75,22 +75,18 @@ void BoxSelection::OnStart() {
 
 void BoxSelection::OnDestroyOverride() {
     if (Window()) Window()->IOCContainer().UnregisterFallback<IBoxSelection>(this);
-    ReleaseToken();
+    ReleasePointer();
     if (m_image) Destroy(&m_image->Object());
 }
 
 void BoxSelection::OnWindowDeactivated() {
     ShowCanvas(false);
-    ReleaseToken();
+    ReleasePointer();
 }
 
 void BoxSelection::ShowCanvas(bool shown) {
     if (m_canvas) m_canvas->SetEnabled(shown);
     if (m_image) m_image->SetEnabled(shown);
-}
-
-void BoxSelection::ReleaseToken() {
-    if (Editor() && Editor()->Tools().ActiveTool() == this) Editor()->Tools().SetActiveTool(nullptr);
 }
 
 bool BoxSelection::IsThresholdPassed() const {
@@ -136,7 +132,7 @@ void BoxSelection::OnFrame() {
     RuntimeTools& tools = Editor()->Tools();
     if (!Editor()->Selection().Enabled() || (tools.ActiveTool() && tools.ActiveTool() != this)) return;
     if (tools.IsViewing() || !tools.IsBoxSelectionEnabled()) {
-        ReleaseToken();
+        ReleasePointer();
         m_isDragging = false;
         return StretchBand(Vec2::Zero);
     }
@@ -148,7 +144,7 @@ void BoxSelection::EndSelect() {
     if (!std::exchange(m_isDragging, false)) return;
     if (IsThresholdPassed() && Window()) HitTest();
     StretchBand(Vec2::Zero);
-    ReleaseToken();
+    ReleasePointer();
 }
 
 void BoxSelection::HitTest() {

@@ -64,7 +64,6 @@ private:
     Vec2 ClampedPointer() const;
     std::optional<Vec2> GetPoint() const;
     void StretchBand(Vec2 drag);
-    void ReleaseToken();
     void HitTest();
 
     Ref<Image> m_image;

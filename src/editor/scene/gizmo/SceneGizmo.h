@@ -84,7 +84,6 @@ private:
     Vec3 HitTest() const;
     void TrackPointer();
     void Highlight(Vec3 axis);
-    void ReleasePointer();
     void ChangeOrientation(Vec3 direction);
 
     Ref<Camera> m_camera;

@@ -87,10 +87,6 @@ void SceneGizmo::Highlight(Vec3 axis) {
     if (std::exchange(m_selectedAxis, axis) != axis) RefreshCommandBuffer();
 }
 
-void SceneGizmo::ReleasePointer() {
-    if (Editor() && Editor()->Tools().ActiveTool() == this) Editor()->Tools().SetActiveTool(nullptr);
-}
-
 void SceneGizmo::Click() {
     if (m_selectedAxis == Centre) SetIsOrthographic(!IsOrthographic());
     else if (m_selectedAxis != Vec3::Zero) ChangeOrientation(-m_selectedAxis);

@@ -7,6 +7,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/Resources.h"
 #include "shell/config/LayersData.h"
+#include "world/kit/ColliderKit.h"
 #include "world/kit/ModelKit.h"
 #include "world/maps/scenery/FlatGround.h"
 #include "world/vehicles/Grounds.h"
@@ -190,10 +191,7 @@ void Countryside::ScatterBoulders(SceneObject& root, Rect area, int attempts, co
         const int shape = i % BoulderShapes;
         const auto mesh =
             Resources::Shared("Meshes/Boulder" + std::to_string(shape), [&] { return BoulderMesh(shape); });
-        MeshCollider& collider = AddNatural(root, mesh, OnGround(place, *height), i, 0.9f + 1.8f * Jitter(i, 6))
-                                     .AddComponent<MeshCollider>();
-        collider.SetConvex(true);
-        collider.SetSharedMesh(mesh);
+        ColliderKit::AddHull(AddNatural(root, mesh, OnGround(place, *height), i, 0.9f + 1.8f * Jitter(i, 6)), mesh);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "world/maps/scenery/FlatGround.h"
 
-#include "engine/physics/BoxCollider.h"
 #include "shell/config/LayersData.h"
+#include "world/kit/ColliderKit.h"
 #include "world/kit/ModelKit.h"
 #include "world/vehicles/Grounds.h"
 
@@ -46,9 +46,7 @@ void FlatGround::Build(SceneObject& root) const {
         piece.SetLayer(LayersData::Ground);
         ModelKit::Show(piece, mesh, {Surfaces::GrainOf(surface)}).CastShadows = false;
 
-        BoxCollider& collider = piece.AddComponent<BoxCollider>();
-        collider.SetCenter(OnGround(area.Center(), -Thickness * 0.5f));
-        collider.SetSize({area.Width, Thickness, area.Height});
+        ColliderKit::AddBox(piece, OnGround(area.Center(), -Thickness * 0.5f), {area.Width, Thickness, area.Height});
         MarkGround(piece, Surfaces::GripOf(surface));
     }
 }

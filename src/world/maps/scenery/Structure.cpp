@@ -1,8 +1,7 @@
 #include "world/maps/scenery/Structure.h"
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
 #include "shell/config/LayersData.h"
+#include "world/kit/ColliderKit.h"
 #include "world/kit/ModelKit.h"
 #include "world/maps/scenery/Surfaces.h"
 
@@ -25,17 +24,9 @@ MeshBuilder& Structure::Glossy(Color color) { return _mesh.Slot(GlossySlot).Tint
 
 MeshBuilder& Structure::Decal(Color color) { return _mesh.Slot(DecalSlot).Tint(color); }
 
-void Structure::Collide(Vec3 center, Vec3 size) {
-    BoxCollider& collider = _object.AddComponent<BoxCollider>();
-    collider.SetCenter(center);
-    collider.SetSize(size);
-}
+void Structure::Collide(Vec3 center, Vec3 size) { ColliderKit::AddBox(_object, center, size); }
 
-void Structure::Collide(const MeshBuilder& shapes) {
-    MeshCollider& collider = _object.AddComponent<MeshCollider>();
-    collider.SetConvex(true);
-    collider.SetSharedMesh(shapes.Build());
-}
+void Structure::Collide(const MeshBuilder& shapes) { ColliderKit::AddHull(_object, shapes.Build()); }
 
 void Structure::Finish(float drawDistance) {
     const std::shared_ptr<Mesh> mesh = _mesh.Build(_object.Name);

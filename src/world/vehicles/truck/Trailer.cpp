@@ -1,7 +1,7 @@
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Transform.h"
 #include "vehicles/damage/VehicleDamageController.h"
 #include "vehicles/trailer/TrailerController.h"
+#include "world/kit/ColliderKit.h"
 #include "world/kit/Materials.h"
 #include "world/kit/ModelKit.h"
 #include "world/kit/Palette.h"
@@ -73,11 +73,10 @@ void AddSupport(TrailerController& trailer) {
     trailer.ConnectedSupportPosition = trailer.DisconnectedSupportPosition + Vec3::Up * LegLift;
     SceneObject& support = Chassis::AddMarker(trailer.Object(), "Support", trailer.ConnectedSupportPosition).Object();
     ModelKit::AddPart(support, "Legs", legs.Build("Legs"));
-    auto& solid = support.AddComponent<BoxCollider>();
-    solid.SetCenter(Vec3::Up * (length / 2.f));
-    solid.SetSize({span, length, 0.3f});
+    ColliderKit::AddBox(support, Vec3::Up * (length / 2.f), {span, length, 0.3f});
     trailer.TrailerSupportObject = &support;
-    trailer.GetComponent<VehicleDamageController>()->IgnoreFindInChildsMeshesAndColliders.push_back(&support.GetTransform());
+    trailer.GetComponent<VehicleDamageController>()->IgnoreFindInChildsMeshesAndColliders.push_back(
+        &support.GetTransform());
 }
 
 } // namespace
