@@ -24,7 +24,7 @@ namespace {
 struct Limb {
     Skeleton::Bone Bone;
     float Kilograms;
-    float Middle, Length, Radius; ///< Metres.
+    float Middle, Length, Radius;           ///< Metres.
     float LowBend, HighBend, Twist, Spread; ///< Degrees.
 };
 
@@ -59,8 +59,9 @@ void AddJoint(const Ragdoll& ragdoll, const Limb& limb) {
 }
 
 void AddLimb(Ragdoll& ragdoll, const Limb& limb) {
-    // More than such thin limbs really have, which keeps the joints stiff at 50 steps a second.
-    constexpr float inertiaPerKilogram = 0.04f, angularDrag = 1.5f;
+    // More than such thin limbs really have. At 50 steps a second that keeps the joints closed, and keeps a figure that
+    // leans on its joints' limits from creeping over the ground.
+    constexpr float inertiaPerKilogram = 0.08f, angularDrag = 3.f;
     SceneObject& bone = BoneOf(ragdoll, limb.Bone);
     auto& body = bone.AddComponent<RigidBody>();
     body.SetMass(limb.Kilograms);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/ItemTest.h"
 #include "content/activators/Doll.h"
 #include "content/activators/ObjectMoveActivator.h"
@@ -26,7 +28,24 @@ protected:
         return *trap.GetComponent<Activator>();
     }
 
-    static float SwingOf(const ObjectRotateActivator& hammer) { return Math::DeltaAngle(0.f, hammer._model->EulerAngles().z); }
+    static float SwingOf(const ObjectRotateActivator& hammer) {
+        return Math::DeltaAngle(0.f, hammer._model->EulerAngles().z);
+    }
+
+    /// Of any of the limbs as seen from the carrier, adding up every move to and fro.
+    float LongestWayInASecond(const std::vector<Joint*>& limbs, const Transform& carrier) {
+        std::vector<float> ways(limbs.size());
+        const auto placeOf = [&](size_t i) {
+            return carrier.InverseTransformPoint(limbs[i]->GetTransform().Position());
+        };
+        for (int frame = 0; frame < 60; ++frame) {
+            std::vector<Vec3> before;
+            for (size_t i = 0; i < limbs.size(); ++i) before.push_back(placeOf(i));
+            RunFrames();
+            for (size_t i = 0; i < limbs.size(); ++i) ways[i] += Distance(before[i], placeOf(i));
+        }
+        return std::ranges::max(ways);
+    }
 };
 
 TEST_F(Activators, AMoveWaitsForItsDelayAndGoesBackAtOnce) {
@@ -43,7 +62,8 @@ TEST_F(Activators, AMoveWaitsForItsDelayAndGoesBackAtOnce) {
 
 TEST_F(Activators, InTheSandboxTheyRunByThemselvesButPreviewsDoNot) {
     CurrentMapData::MapModeType = MapModeType::Sandbox;
-    auto &press = SpawnTrap<ObjectMoveActivator>("press", {0.f}), &preview = SpawnTrap<ObjectMoveActivator>("press", {0.f});
+    auto &press = SpawnTrap<ObjectMoveActivator>("press", {0.f}),
+         &preview = SpawnTrap<ObjectMoveActivator>("press", {0.f});
     preview.GetComponent<InventoryObject>()->IsPreview = true;
     for (const Vec3 end : {press._to, press._from, press._to}) {
         RunSeconds(3.f * press._duration);
@@ -53,7 +73,8 @@ TEST_F(Activators, InTheSandboxTheyRunByThemselvesButPreviewsDoNot) {
 }
 
 TEST_F(Activators, TheHammerSwingsAtItsSpeedAndNotAtAllWithoutOne) {
-    auto &hammer = SpawnTrap<ObjectRotateActivator>("hammer", {1.f, 0.5f}), &idle = SpawnTrap<ObjectRotateActivator>("hammer", {0.f, 0.f});
+    auto &hammer = SpawnTrap<ObjectRotateActivator>("hammer", {1.f, 0.5f}),
+         &idle = SpawnTrap<ObjectRotateActivator>("hammer", {0.f, 0.f});
     RunFrames();
     hammer.Activate();
     idle.Activate();
@@ -75,43 +96,62 @@ TEST_F(Activators, WithoutACustomizableObjectTheyComplainAndUseTheirOwnValues) {
     swing.Activate();
     RunSeconds(0.52f);
     EXPECT_NEAR(SwingOf(swing), -60.f, 1.f);
-    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("CustomizableBuilding is null"))));
+    EXPECT_THAT(TakeErrors(),
+                testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("CustomizableBuilding is null"))));
 }
 
 TEST_F(Activators, AStruckDollFallsInOnePieceComesToRestAndStandsAgain) {
-    Doll& doll = Spawn<Doll>("crash_doll", {0.f, 0.f, 12.f});
+    Doll& doll = Spawn<Doll>("crash_doll", {0.f, 0.f, 8.f});
     RunFrames(2);
     const Vec3 standingHips = doll._ragdoll->Hips().Position();
     const std::vector<Joint*> joints = doll.GetComponentsInChildren<Joint>();
     std::vector<Vec3> sockets;
     for (const Joint* joint : joints) sockets.push_back(joint->GetTransform().LocalPosition());
-    doll.Activate();
-    RunSeconds(1.f);
-    EXPECT_FALSE(doll.HasFallen());
 
-    const WheelRig car;
-    car.Launch(20.f);
-    ASSERT_TRUE(RunUntil([&] { return doll.HasFallen(); }, 2.f));
-    car.Brake(5000.f);
-    float stretch = 0.f, worstStretch = 0.f;
-    const auto atRest = [&] {
-        stretch = 0.f;
-        for (size_t i = 0; i < joints.size(); ++i)
-            stretch = Math::Max(stretch, Distance(joints[i]->GetTransform().LocalPosition(), sockets[i]));
-        worstStretch = Math::Max(worstStretch, stretch);
-        return doll._ragdoll->GetHips().IsSleeping();
-    };
-    EXPECT_TRUE(RunUntil(atRest, 10.f));
-    EXPECT_LT(worstStretch, 0.12f);
-    EXPECT_LT(stretch, 0.01f);
-    const Vec3 hips = doll._ragdoll->Hips().Position();
-    EXPECT_GT(hips.z, 20.f);
-    EXPECT_THAT(Physics::Raycast({hips + Vec3::Up * 5.f, Vec3::Down})->Collider->GetComponent<Doll>(), &doll);
+    // A slow car scoops the doll up, and carries it for as long as it rolls. A glancing one leaves it half
+    // propped up, a pose in which it must not creep away.
+    const struct {
+        float Speed, Offset, RollingSeconds, WidestGap, LeastThrow;
+        bool Carried;
+    } hits[] = {{3.f, -0.87f, 1.5f, 0.02f, 0.f, false},
+                {4.f, 0.f, 10.f, 0.02f, 8.f, true},
+                {8.f, 0.f, 10.f, 0.03f, 8.f, true},
+                {20.f, 0.f, 0.f, 0.08f, 8.f, false}};
+    for (const auto& [speed, offset, rollingSeconds, widestGap, leastThrow, carried] : hits) {
+        SCOPED_TRACE(speed);
+        doll.Activate();
+        RunSeconds(1.f);
+        EXPECT_FALSE(doll.HasFallen());
 
-    doll.Deactivate();
-    RunFrames(2);
-    EXPECT_THAT(doll._ragdoll->Hips().Position(), IsNear(standingHips, 0.03f));
-    EXPECT_TRUE(doll._rigidbody->IsKinematic());
+        const WheelRig car(Vec3::Right * offset);
+        car.Launch(speed);
+        ASSERT_TRUE(RunUntil([&] { return doll.HasFallen(); }, 4.f));
+        float stretch = 0.f, worstStretch = 0.f;
+        const auto atRest = [&] {
+            stretch = 0.f;
+            for (size_t i = 0; i < joints.size(); ++i)
+                stretch = Math::Max(stretch, Distance(joints[i]->GetTransform().LocalPosition(), sockets[i]));
+            worstStretch = Math::Max(worstStretch, stretch);
+            return doll._ragdoll->GetHips().IsSleeping();
+        };
+        EXPECT_FALSE(RunUntil(atRest, rollingSeconds));
+        if (carried) {
+            EXPECT_LT(LongestWayInASecond(joints, car.Body->GetTransform()), 0.03f) << "it shakes on the car";
+        }
+        car.Brake(5000.f);
+        EXPECT_TRUE(RunUntil(atRest, 10.f));
+        EXPECT_LT(worstStretch, widestGap);
+        EXPECT_LT(stretch, 0.01f);
+        const Vec3 hips = doll._ragdoll->Hips().Position();
+        EXPECT_GT(hips.z - standingHips.z, leastThrow);
+        EXPECT_THAT(Physics::Raycast({hips + Vec3::Up * 5.f, Vec3::Down})->Collider->GetComponent<Doll>(), &doll);
+
+        Destroy(&car.Body->Object());
+        doll.Deactivate();
+        RunFrames(2);
+        EXPECT_THAT(doll._ragdoll->Hips().Position(), IsNear(standingHips, 0.03f));
+        EXPECT_TRUE(doll._rigidbody->IsKinematic());
+    }
 }
 
 TEST_F(Activators, ARemovedDollTakesItsFallenFigureAlong) {
