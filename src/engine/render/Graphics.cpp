@@ -27,6 +27,8 @@ void Graphics::Blit(std::shared_ptr<Texture> source, const std::shared_ptr<Rende
     Execute(commands, target);
 }
 
+void Graphics::WarmUpShaders() { RenderWorld::Get().ShaderWarmUpWanted = true; }
+
 PropertyBlock& Graphics::Globals() { return RenderWorld::Get().Globals; }
 
 bool Graphics::InvertCulling() { return RenderWorld::Get().InvertCulling; }

@@ -30,6 +30,9 @@ std::shared_ptr<Texture2D> CaptureScreen();
 void Execute(const CommandBuffer& buffer, const std::shared_ptr<RenderTexture>& target);
 /// Covers the target with the source.
 void Blit(std::shared_ptr<Texture> source, const std::shared_ptr<RenderTexture>& target);
+/// Has the next drawn frame compile the shaders of all that is in the scenes, shown or not, so that a lamp or a puff of
+/// smoke does not stall a later one. It needs no graphics context until then.
+void WarmUpShaders();
 
 /// The properties that every shader sees.
 PropertyBlock& Globals();

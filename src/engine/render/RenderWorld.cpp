@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GpuTextures.h"
 #include "engine/render/passes/CameraPass.h"
+#include "engine/render/passes/ShaderWarmUp.h"
 
 namespace {
 
@@ -120,6 +121,12 @@ const RenderTexture& RenderWorld::DrawFrame() {
     const std::vector<Camera*> cameras = Camera::All();
     for (const Ref<Camera>& camera : std::vector<Ref<Camera>>(cameras.begin(), cameras.end()))
         if (camera && camera->IsActiveAndEnabled()) DrawCamera(*camera);
+
+    // After the cameras, so that the shadow map is the one that later frames will use.
+    if (std::exchange(ShaderWarmUpWanted, false)) {
+        pipeline.Device.SetTarget(*pipeline.SceneTarget());
+        WarmUpShaders(pipeline.Device, Globals.GetTexture("uShadowMap") != nullptr);
+    }
 
     const std::shared_ptr<RenderTexture>& picture = pipeline.ResolveScene();
     DrawOverlay(picture);

@@ -31,6 +31,7 @@ public:
     PropertyBlock Globals;
     Ref<Camera> CurrentCamera;
     bool InvertCulling = false;
+    bool ShaderWarmUpWanted = false;
     FrameStatistics LastFrame;
 
     /// The graphics context is made by the first call.

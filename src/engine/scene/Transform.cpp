@@ -32,6 +32,12 @@ bool Transform::Accepts(bool finite) const {
 void Transform::MarkMoved(const Transform& source) {
     _stale = HasChanged = true;
     ++_poseVersion;
+    // With many vehicles the walk mostly waits for memory, so all the children are fetched side by side.
+    for (const Transform* child : _children) {
+        __builtin_prefetch(&child->HasChanged);
+        __builtin_prefetch(&child->_children);
+        __builtin_prefetch(&child->_stale);
+    }
     for (TransformWatcher* watcher : _watchers) watcher->OnTransformMoved(source);
     for (Transform* child : _children) child->MarkMoved(source);
 }

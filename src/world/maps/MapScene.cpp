@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Resources.h"
 #include "shell/camera/FPSController.h"
 #include "shell/input/joystick/DynamicJoystick.h"
@@ -126,6 +127,7 @@ void BuildMapScene(const BaseMap& map) {
     modes._scenarions = &AddScenarioController(screen, editCamera);
     modes._interactionCamera = &AddTapToSelect(editCamera);
     AddSandbox(modes, layout);
+    Graphics::WarmUpShaders();
 
     // Made last, so that everything that it starts has been created before it.
     auto& entry = SceneObject::Create("EntryPoint").AddComponent<EntryPointMap>();

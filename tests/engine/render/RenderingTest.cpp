@@ -277,6 +277,28 @@ TEST_F(Rendering, EveryPassOfEveryShaderCompiles) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(Rendering, AWarmUpCompilesTheLampLitVariantOfAHiddenObjectInTheNextDrawnFrame) {
+    const auto brokenUnderLamps = Shader::Parse(R"(@shader Broken
+@lit
+@pass
+@vertex
+void main() { gl_Position = ObjectToClip(aPosition); }
+@fragment
+#ifdef LOCAL_LIGHTS
+#error
+#endif
+void main() { oColor = vec4(1.0); }
+)");
+    Add(Primitives::Cube(), std::make_shared<Material>(brokenUnderLamps)).Object().SetActive(false);
+    Graphics::WarmUpShaders();
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    SetDrawing(true);
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("'Broken' does not compile")));
+}
+
 TEST_F(Rendering, ThePictureFollowsTheScreensSize) {
     Add(Primitives::Cube(), Flat(Color::Red));
     for (int side : {1, 200}) {
