@@ -18,10 +18,12 @@ void PlaceBot(int index) {
     constexpr const char* Kinds[] = {"hatchback_bot", "coupe_bot", "pickup_bot", "van_bot"};
     constexpr int Lanes = 20;
     const Vec3 start{12.f * float(index % Lanes - Lanes / 2), 0.f, 20.f - 30.f * float(index / Lanes) - 60.f};
-    auto& spawning = Code::Services::AllServices::Container().Single<Code::Logic::Inventory::IInventorySpawningService>();
+    auto& spawning =
+        Code::Services::AllServices::Container().Single<Code::Logic::Inventory::IInventorySpawningService>();
     SceneObject& bot = *spawning.SpawnItem(Kinds[index % 4], start, Quat::Identity, true);
     bot.SetActive(true);
-    for (int gate = 1; gate <= 6; ++gate) LayPath(bot, {start + Vec3(gate % 2 ? 2.f : -2.f, 0.f, 30.f * float(gate))}, Speed);
+    for (int gate = 1; gate <= 6; ++gate)
+        LayPath(bot, {start + Vec3(gate % 2 ? 2.f : -2.f, 0.f, 30.f * float(gate))}, Speed);
 }
 
 /// One undrawn frame with one physics step, on a whole map: drivers, drivetrains, wheels, effects and sounds.

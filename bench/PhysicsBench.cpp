@@ -75,7 +75,8 @@ void BareRayVehicles(benchmark::State& state) {
     world.addRigidBody(&floor);
 
     std::vector<std::unique_ptr<RayVehicle>> vehicles;
-    for (int i = 0; i < state.range(0); ++i) vehicles.push_back(std::make_unique<RayVehicle>(world, box, rays, GridPlace(i)));
+    for (int i = 0; i < state.range(0); ++i)
+        vehicles.push_back(std::make_unique<RayVehicle>(world, box, rays, GridPlace(i)));
     for (int step = 0; step < WarmUpSteps; ++step) world.stepSimulation(Time::Step, 0);
     for (auto _ : state) world.stepSimulation(Time::Step, 0);
 }

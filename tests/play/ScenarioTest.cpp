@@ -43,7 +43,14 @@ protected:
     std::array<SceneObject*, 2> StageCrash() {
         OpenMap("Scenarios", "T-junction");
         SceneObject& turning = Spawn("hatchback_bot", {2.f, 0.f, -35.f});
-        LayPath(turning, {{2.f, 0.f, -20.f}, {2.f, 0.f, -8.f}, {-2.f, 0.f, 0.f}, {-12.f, 0.f, 2.f}, {-30.f, 0.f, 2.f}, {-70.f, 0.f, 2.f}}, 14);
+        LayPath(turning,
+                {{2.f, 0.f, -20.f},
+                 {2.f, 0.f, -8.f},
+                 {-2.f, 0.f, 0.f},
+                 {-12.f, 0.f, 2.f},
+                 {-30.f, 0.f, 2.f},
+                 {-70.f, 0.f, 2.f}},
+                14);
         SceneObject& oncoming = Spawn("coupe_bot", {-130.f, 0.f, 2.f}, Quat::Euler(0.f, 90.f, 0.f));
         LayPath(oncoming, {{-120.f, 0.f, 2.f}, {-60.f, 0.f, 2.f}, {60.f, 0.f, 2.f}}, 18);
         game.RunFrames();
@@ -82,10 +89,14 @@ TEST_F(Scenarios, TwoBotsFollowTheirPathsMeetAndCrumple) {
     PlayOrStop();
     CarController &hatchback = CarOf(*turning), &coupe = CarOf(*oncoming);
     float widest = 0.f;
-    game.Await("the crash", [&] {
-        widest = Math::Max(widest, Distance(hatchback.GetTransform().Position(), hatchback.AIControl->ProgressPoint.Position));
-        return DeepestDent(hatchback) > 0.f;
-    }, 20.f);
+    game.Await(
+        "the crash",
+        [&] {
+            widest = Math::Max(
+                widest, Distance(hatchback.GetTransform().Position(), hatchback.AIControl->ProgressPoint.Position));
+            return DeepestDent(hatchback) > 0.f;
+        },
+        20.f);
     EXPECT_LT(widest, 2.5f);
     EXPECT_LT(hatchback.GetTransform().Position().x, -15.f);
     game.RunSeconds(0.6f);
@@ -144,7 +155,8 @@ TEST_F(Scenarios, TrapsStrikeAfterTheirDelay) {
     Spawn("ram", {-5.f, 0.f, 36.f});
     Spawn("hammer", {12.f, 0.f, 40.f});
     Spawn("crash_doll", {1.f, 0.f, 35.f});
-    SceneObject &pressed = Spawn("hatchback_bot", {-16.f, 0.f, 40.f}), &rammed = Spawn("coupe_bot", {-5.f, 0.f, 40.f}, across),
+    SceneObject &pressed = Spawn("hatchback_bot", {-16.f, 0.f, 40.f}),
+                &rammed = Spawn("coupe_bot", {-5.f, 0.f, 40.f}, across),
                 &hammered = Spawn("pickup_bot", {14.5f, 0.f, 40.f});
     LookFrom({4.f, 9.f, 16.f}, {0.f, 1.f, 40.f});
     game.RunFrames(2);
@@ -171,7 +183,8 @@ TEST_F(Scenarios, AStuckBotReversesAndGoesOn) {
     game.RunSeconds(7.f);
     PlayOrStop();
     game.Await("the reverse move", [&] { return CarOf(bot).VehicleDirection() < 0; });
-    game.Await("the end of the path", [&] { return CarOf(bot).AIControl->Finished(); }, 30.f);
+    game.Await(
+        "the end of the path", [&] { return CarOf(bot).AIControl->Finished(); }, 30.f);
 }
 
 TEST_F(Scenarios, ABotStopsAtAPointOfNoSpeedWithoutBackingAway) {

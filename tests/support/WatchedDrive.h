@@ -48,7 +48,8 @@ protected:
     void WatchFrom(Vec3 place) { eye->SetLocalPose(place, Quat::LookRotation(Vec3::Up * 0.6f - place)); }
     void SpeedUpTo(float speed) {
         pedals.Gas = 1.f;
-        game.Await("speed", [&] { return car->CurrentSpeed >= speed; }, 30.f);
+        game.Await(
+            "speed", [&] { return car->CurrentSpeed >= speed; }, 30.f);
     }
     static SceneObject& AddBlock(Vec3 center, Vec3 size, Color color = Palette::Concrete) {
         SceneObject& block = SceneObject::Create("Block");

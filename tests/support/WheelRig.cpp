@@ -17,7 +17,8 @@ RigidBody& AddCrate(Vec3 center, Vec3 size, float mass) {
     return body;
 }
 
-WheelRig::WheelRig(Vec3 onGround, Quat rotation) : Body(&AddCrate(onGround + rotation * Vec3::Up * Height, Size, Mass)) {
+WheelRig::WheelRig(Vec3 onGround, Quat rotation)
+    : Body(&AddCrate(onGround + rotation * Vec3::Up * Height, Size, Mass)) {
     Body->GetTransform().SetRotation(rotation);
     for (size_t i = 0; i < Wheels.size(); ++i) {
         SceneObject& wheel = Body->Object().CreateChild("Wheel");

@@ -60,7 +60,9 @@ void ObjectRotateActivator::StartRotation() {
 
 void ObjectRotateActivator::LoopRotation() {
     _model->SetRotation(Swung(_minAngle));
-    Tween::Rotate(*_model, Swung(_maxAngle), _rotationTime).SetEase(Ease::InOutSine).SetLoops(Tween::Endless, LoopType::Yoyo);
+    Tween::Rotate(*_model, Swung(_maxAngle), _rotationTime)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Endless, LoopType::Yoyo);
 }
 
 void ObjectRotateActivator::Deactivate() {

@@ -18,7 +18,9 @@ AxisFreedom Allowing(JointMotion motion, float low, float high, JointSpring limi
 } // namespace
 
 void ConfigurableJoint::Describe(JointFreedom& freedom) const {
-    const auto linear = [this](JointMotion motion) { return Allowing(motion, -LinearLimit, LinearLimit, LinearLimitSpring); };
+    const auto linear = [this](JointMotion motion) {
+        return Allowing(motion, -LinearLimit, LinearLimit, LinearLimitSpring);
+    };
     freedom.Linear = {linear(XMotion), linear(YMotion), linear(ZMotion)};
     freedom.Angular = {Allowing(AngularXMotion, LowAngularXLimit, HighAngularXLimit),
                        Allowing(AngularYMotion, -AngularYLimit, AngularYLimit),

@@ -20,8 +20,9 @@ Vec3 ClosestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
     const Plane plane(a, b, c);
     const auto inside = [&](Vec3 from, Vec3 to) { return Dot(Cross(to - from, point - from), plane.Normal) > 0.f; };
     if (inside(a, b) && inside(b, c) && inside(c, a)) return plane.ClosestPoint(point);
-    return std::ranges::min({ClosestOnSegment(point, a, b), ClosestOnSegment(point, b, c), ClosestOnSegment(point, c, a)},
-                            {}, [point](Vec3 onEdge) { return Distance(point, onEdge); });
+    return std::ranges::min(
+        {ClosestOnSegment(point, a, b), ClosestOnSegment(point, b, c), ClosestOnSegment(point, c, a)}, {},
+        [point](Vec3 onEdge) { return Distance(point, onEdge); });
 }
 
 } // namespace

@@ -18,7 +18,8 @@ float TerrainData::HeightAt(float x, float z) const {
     if (!HasHeights()) return 0.f;
     const int cells = HeightmapResolution - 1;
     const Vec2 grid = Vec2{Math::Clamp01(x / Size.x), Math::Clamp01(z / Size.z)} * float(cells);
-    const int column = Math::Min(Math::FloorToInt(grid.x), cells - 1), row = Math::Min(Math::FloorToInt(grid.y), cells - 1);
+    const int column = Math::Min(Math::FloorToInt(grid.x), cells - 1),
+              row = Math::Min(Math::FloorToInt(grid.y), cells - 1);
     const float u = grid.x - float(column), v = grid.y - float(row);
     const float east = Vertex(column + 1, row).y, north = Vertex(column, row + 1).y;
     if (u + v <= 1.f) return Vertex(column, row).y * (1.f - u - v) + east * u + north * v;

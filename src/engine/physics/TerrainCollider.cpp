@@ -1,10 +1,10 @@
 #include "engine/physics/TerrainCollider.h"
 
 #include "engine/core/TypeBuilder.h"
-#include "engine/physics/bullet/Shape.h"
 #include "engine/physics/Terrain.h"
+#include "engine/physics/bullet/Shape.h"
 
-DEFINE_TYPE(TerrainCollider) {  }
+DEFINE_TYPE(TerrainCollider) {}
 
 std::unique_ptr<Shape> TerrainCollider::BuildShape(Vec3, bool onDynamicBody) const {
     const Terrain* terrain = GetComponent<Terrain>();

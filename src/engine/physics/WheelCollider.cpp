@@ -19,7 +19,8 @@ float WheelFrictionCurve::Evaluate(float slip) const {
     slip = std::abs(slip);
     const float share = slip < ExtremumSlip ? slip / ExtremumSlip : 1.f;
     const float fall = slip >= AsymptoteSlip ? 1.f : Math::InverseLerp(ExtremumSlip, AsymptoteSlip, slip);
-    const float value = share < 1.f ? ExtremumValue * share * (2.f - share) : Math::SmoothStep(ExtremumValue, AsymptoteValue, fall);
+    const float value =
+        share < 1.f ? ExtremumValue * share * (2.f - share) : Math::SmoothStep(ExtremumValue, AsymptoteValue, fall);
     // Written so that a curve with a NaN in it gives no grip.
     return Math::Max(0.f, value * Stiffness);
 }

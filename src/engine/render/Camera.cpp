@@ -139,7 +139,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 
 Vec2 Camera::ScreenToViewportPoint(Vec2 screen) const {
     const Rect pixels = PixelRect();
-    return {(screen.x - pixels.x) / Math::Max(pixels.Width, 1.f), (screen.y - pixels.y) / Math::Max(pixels.Height, 1.f)};
+    return {(screen.x - pixels.x) / Math::Max(pixels.Width, 1.f),
+            (screen.y - pixels.y) / Math::Max(pixels.Height, 1.f)};
 }
 
 Vec2 Camera::ViewportToScreenPoint(Vec2 viewport) const {

@@ -16,8 +16,9 @@ const Mesh* LineRenderer::MeshFor(const Camera& camera) {
     for (size_t i = 0; i < points.size(); ++i) {
         const float share = float(i) / float(points.size() - 1);
         const Vec3 position = WorldPoint(i % Positions.size());
-        const Vec3 facing = Alignment == LineAlignment::View ? (camera.GetTransform().Position() - position).Normalized()
-                                                             : -GetTransform().Forward();
+        const Vec3 facing = Alignment == LineAlignment::View
+                                ? (camera.GetTransform().Position() - position).Normalized()
+                                : -GetTransform().Forward();
         const Color color = Colors.empty() ? Lerp(StartColor, EndColor, share) : Colors[i % Colors.size()];
         points[i] = {position, facing, Math::Lerp(StartWidth, EndWidth, share), color};
     }

@@ -37,7 +37,9 @@ void Mesh::SetColors(std::vector<Color32> colors) {
     ++_version;
 }
 
-void Mesh::SetColors(const std::vector<Color>& colors) { SetColors(std::vector<Color32>(colors.begin(), colors.end())); }
+void Mesh::SetColors(const std::vector<Color>& colors) {
+    SetColors(std::vector<Color32>(colors.begin(), colors.end()));
+}
 
 void Mesh::SetUvs(std::vector<Vec2> uvs) {
     _uvs = std::move(uvs);

@@ -14,10 +14,19 @@ namespace {
 using Words = std::vector<std::string>;
 
 /// Each list is in the order of its enum.
-const Words BlendWords{"Zero", "One", "DstColor", "SrcColor", "OneMinusDstColor", "SrcAlpha", "OneMinusSrcColor",
-                       "DstAlpha", "OneMinusDstAlpha", "SrcAlphaSaturate", "OneMinusSrcAlpha"};
-const Words CompareWords{"Disabled", "Never", "Less", "Equal", "LessEqual", "Greater", "NotEqual", "GreaterEqual",
-                         "Always"};
+const Words BlendWords{"Zero",
+                       "One",
+                       "DstColor",
+                       "SrcColor",
+                       "OneMinusDstColor",
+                       "SrcAlpha",
+                       "OneMinusSrcColor",
+                       "DstAlpha",
+                       "OneMinusDstAlpha",
+                       "SrcAlphaSaturate",
+                       "OneMinusSrcAlpha"};
+const Words CompareWords{"Disabled", "Never",    "Less",         "Equal", "LessEqual",
+                         "Greater",  "NotEqual", "GreaterEqual", "Always"};
 const Words CullWords{"Off", "Front", "Back"};
 const Words SwitchWords{"Off", "On"};
 
@@ -125,7 +134,8 @@ private:
 
     void DeclareProperty(const Words& words) {
         const int count = SetDefault(words);
-        _shader->Common += fmt::format("uniform {} {};\n", count == 1 ? "float" : fmt::format("vec{}", count), words[1]);
+        _shader->Common +=
+            fmt::format("uniform {} {};\n", count == 1 ? "float" : fmt::format("vec{}", count), words[1]);
     }
 
     void DeclareTexture(const std::string& name) {

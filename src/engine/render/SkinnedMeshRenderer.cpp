@@ -51,7 +51,8 @@ const Mesh* SkinnedMeshRenderer::Posed() const {
     if (!SharedMesh || Bones.empty() || SharedMesh->BoneWeights.empty()) return SharedMesh.get();
 
     // Versions only rise, so their sum changes whenever one of them does.
-    uint64_t stamp = reinterpret_cast<uintptr_t>(SharedMesh.get()) + SharedMesh->Version() + GetTransform().PoseVersion();
+    uint64_t stamp =
+        reinterpret_cast<uintptr_t>(SharedMesh.get()) + SharedMesh->Version() + GetTransform().PoseVersion();
     for (const Ref<Transform>& bone : Bones)
         if (bone) stamp += bone->PoseVersion();
 

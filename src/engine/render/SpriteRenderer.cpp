@@ -10,7 +10,8 @@ DEFINE_TYPE(SpriteRenderer) { FIELDS(Sprite, Color); }
 
 void SpriteRenderer::OnCreate() {
     if (SharedMaterial()) return;
-    SetSharedMaterial(Resources::Shared("Engine/Materials/Sprite", [] { return Material::Create("Unlit/Transparent"); }));
+    SetSharedMaterial(
+        Resources::Shared("Engine/Materials/Sprite", [] { return Material::Create("Unlit/Transparent"); }));
 }
 
 const Mesh* SpriteRenderer::MeshFor(const Camera&) {

@@ -52,8 +52,8 @@ const Mesh* TrailRenderer::MeshFor(const Camera& camera) {
     const auto add = [&, eye = camera.GetTransform().Position()](const Point& point) {
         const float age = Math::InverseLerp(0.f, Lifetime, point.Age);
         const Vec3 facing = Alignment == LineAlignment::View ? (eye - point.Position).Normalized() : point.Facing;
-        ribbon.push_back({point.Position, facing, Math::Lerp(StartWidth, EndWidth, age), Lerp(StartColor, EndColor, age),
-                          point.StartsRun});
+        ribbon.push_back({point.Position, facing, Math::Lerp(StartWidth, EndWidth, age),
+                          Lerp(StartColor, EndColor, age), point.StartsRun});
     };
     for (const Point& point : _points) add(point);
     if (Emitting && _wasEmitting) add({GetTransform().Position(), -GetTransform().Forward()});

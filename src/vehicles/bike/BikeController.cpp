@@ -133,7 +133,8 @@ void BikeController::OnLateFrame() {
     Handlebar->SetLocalRotation(_handlebarAwakeRotation * Quat::AngleAxis(CurrentSteerAngle, Vec3::Up));
     if (!FrontWheel().IsDead()) {
         const Vec3 travel = FrontWheel().GetTransform().InverseTransformPoint(HubOf(FrontWheel()));
-        FrontFork->SetLocalPosition(Lerp(FrontFork->LocalPosition(), travel + _frontForkAwakePosition, ForkFollowShare));
+        FrontFork->SetLocalPosition(
+            Lerp(FrontFork->LocalPosition(), travel + _frontForkAwakePosition, ForkFollowShare));
     }
     if (!RearWheel().IsDead()) {
         const Vec3 toHub = RearForkParent->InverseTransformPoint(HubOf(RearWheel()));

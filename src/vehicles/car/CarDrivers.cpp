@@ -8,7 +8,7 @@
 
 namespace Zelvan {
 
-void CarController::EnterInCar() { 
+void CarController::EnterInCar() {
     if (PlayerController* player = PlayerController::GetOrCreatePlayerController()) player->EnterInCar(this);
 }
 

@@ -65,7 +65,8 @@ void VehicleDamageController::Dent(DamageMeshData& mesh, const Impact& impact) c
     for (Vec3& vertex : mesh.Verts) {
         const float strength = impact.StrengthAt(vertex - point).value_or(0.f);
         if (strength == 0.f) continue;
-        const float noise = UseNoise ? Math::PerlinNoise(frequency * vertex.x, frequency * vertex.y) + NoiseOffset : 1.f;
+        const float noise =
+            UseNoise ? Math::PerlinNoise(frequency * vertex.x, frequency * vertex.y) + NoiseOffset : 1.f;
         vertex += push * (strength * noise);
         mesh.Damaged = true;
     }

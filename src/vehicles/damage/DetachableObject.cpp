@@ -128,8 +128,8 @@ bool DetachableObject::PullInTheWind() {
     if (!joint.UseDetachSpeed || !_vehicle) return false;
     const float speed = _vehicle->CurrentSpeed;
     const bool intoTheWind = joint.carDirection * _vehicle->VehicleDirection() >= 0;
-    const float strength = Math::Lerp(joint.springForce, joint.springForceMaxSpeed,
-                                      Math::InverseLerp(0.f, joint.maxDetachSpeed, speed));
+    const float strength =
+        Math::Lerp(joint.springForce, joint.springForceMaxSpeed, Math::InverseLerp(0.f, joint.maxDetachSpeed, speed));
     const float target = intoTheWind ? joint.springTargetPositionMaxSpeed : joint.springTargetPosition;
     Hinge->Spring = {strength, Hinge->Spring.Damper, target};
     Hinge->UseSpring = true;

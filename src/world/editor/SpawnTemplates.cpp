@@ -35,17 +35,22 @@ void BuildBridge(SceneObject& root) {
     constexpr float pitch = 0.6f, width = 2.2f;
     MeshBuilder mesh;
     for (int plank = 0; plank < planks; ++plank)
-        mesh.Tint(Palette::Wood.Shaded(plank % 2 ? 0.88f : 1.f)).Box({0.f, 0.f, float(plank - planks / 2) * pitch}, {width, 0.12f, pitch});
-    for (float side : {-width / 2.f, width / 2.f}) mesh.Tint(Palette::Bark).Box({side, 0.05f, 0.f}, {0.2f, 0.36f, planks * pitch + 0.2f});
+        mesh.Tint(Palette::Wood.Shaded(plank % 2 ? 0.88f : 1.f))
+            .Box({0.f, 0.f, float(plank - planks / 2) * pitch}, {width, 0.12f, pitch});
+    for (float side : {-width / 2.f, width / 2.f})
+        mesh.Tint(Palette::Bark).Box({side, 0.05f, 0.f}, {0.2f, 0.36f, planks * pitch + 0.2f});
     ShowEditable(root, mesh);
 }
 
 void BuildLight(SceneObject& root) {
     constexpr Color warm = Color::Hex(0xFFC46B);
     MeshBuilder mesh;
-    mesh.Tint(Palette::DarkSteel).Cylinder({}, {0.f, 0.12f, 0.f}, 0.34f, 8).Cone({0.f, 0.8f, 0.f}, {0.f, 1.1f, 0.f}, 0.42f, 0.05f, 8);
+    mesh.Tint(Palette::DarkSteel)
+        .Cylinder({}, {0.f, 0.12f, 0.f}, 0.34f, 8)
+        .Cone({0.f, 0.8f, 0.f}, {0.f, 1.1f, 0.f}, 0.42f, 0.05f, 8);
     mesh.Slot(1).Tint(Color::White).Cone({0.f, 0.12f, 0.f}, {0.f, 0.8f, 0.f}, 0.22f, 0.3f, 8);
-    SceneObject& lantern = ModelKit::AddPart(root, "Glass", mesh.Build(root.Name), {Materials::Matte(), Materials::Glowing(warm, warm)});
+    SceneObject& lantern =
+        ModelKit::AddPart(root, "Glass", mesh.Build(root.Name), {Materials::Matte(), Materials::Glowing(warm, warm)});
     root.AddComponent<Quorvex::Vircom::ExposeToEditor>().SetBoundsObject(&lantern);
 
     SceneObject& glow = root.CreateChild("Glow");
@@ -57,12 +62,18 @@ void BuildLight(SceneObject& root) {
 }
 
 const std::pair<const char*, void (*)(SceneObject&)> Templates[] = {
-    {"EditorDemo/Platform", [](SceneObject& root) { RescueProps::BuildIsland(root, {4.f, 4.f}); }},
+    {"EditorDemo/Platform",
+     [](SceneObject& root) {
+         RescueProps::BuildIsland(root, {4.f, 4.f});
+     }},
     {"EditorDemo/Bridge", BuildBridge},
     {"EditorDemo/Crate", BuildCrate},
     {"EditorDemo/Tree", RescueProps::BuildTree},
     {"EditorDemo/Lantern", BuildLight},
-    {"EditorDemo/Walker", [](SceneObject& root) { RescueProps::BuildCharacter(root, {Palette::Green, Palette::White}); }},
+    {"EditorDemo/Walker",
+     [](SceneObject& root) {
+         RescueProps::BuildCharacter(root, {Palette::Green, Palette::White});
+     }},
 };
 
 } // namespace

@@ -87,7 +87,7 @@ Animator& BuildFigure(SceneObject& root, const FigureLook& look) {
 }
 
 void BuildRider(SceneObject& root, const FigureLook& look) {
-    constexpr Vec3 Angles[BoneCount] = {{12, 0, 0},     {32, 0, 0},  {-36, 0, 0},   {-72, 0, -6}, {-38, 0, 0}, {-72, 0, 6},
+    constexpr Vec3 Angles[BoneCount] = {{12, 0, 0},  {32, 0, 0},    {-36, 0, 0}, {-72, 0, -6}, {-38, 0, 0}, {-72, 0, 6},
                                         {-38, 0, 0}, {-74, -20, 0}, {108, 0, 0}, {-74, 20, 0}, {108, 0, 0}};
     const std::vector<Ref<Transform>>& bones = BuildBody(root, look).Bones;
     for (size_t bone = 0; bone < bones.size(); ++bone) bones[bone]->SetLocalEulerAngles(Angles[bone]);

@@ -133,7 +133,8 @@ void BuildRam(SceneObject& root) {
     for (const float z : {-1.7f, 0.f, 1.7f})
         frame.Model.BevelBox(housingCenter + Vec3(0.f, 0.04f, z), {housing.x + 0.3f, housing.y + 0.08f, 0.35f}, Bevel);
     frame.Painted(Palette::Steel);
-    for (const float x : {-0.5f, 0.5f}) frame.Model.Cylinder({x, housing.y + 0.2f, -2.3f}, {x, housing.y + 0.2f, 1.5f}, 0.22f, 8);
+    for (const float x : {-0.5f, 0.5f})
+        frame.Model.Cylinder({x, housing.y + 0.2f, -2.3f}, {x, housing.y + 0.2f, 1.5f}, 0.22f, 8);
     frame.Show();
 
     SceneObject& mover = AddMover(root, "Head", {0.f, axis, (length - head.z) / 2.f});
@@ -165,7 +166,8 @@ void BuildHammer(SceneObject& root) {
     hammer.StripedBlock(headCenter, head);
     hammer.Painted(Palette::DarkSteel);
     for (const float side : {-1.f, 1.f})
-        hammer.Model.BevelBox(headCenter + Vec3::Right * (side * (head.x / 2.f - 0.12f)), {0.3f, head.y + 0.12f, head.z + 0.12f}, Bevel);
+        hammer.Model.BevelBox(headCenter + Vec3::Right * (side * (head.x / 2.f - 0.12f)),
+                              {0.3f, head.y + 0.12f, head.z + 0.12f}, Bevel);
     hammer.Show();
 
     auto& activator = root.AddComponent<ObjectRotateActivator>();

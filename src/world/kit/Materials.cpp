@@ -57,7 +57,9 @@ std::shared_ptr<Material> Materials::Paint(Color color) { return Lit("Paint", "S
 
 std::shared_ptr<Material> Materials::Metal(Color color) { return Lit("Metal", "Standard", color, {0.6f, 0.8f}); }
 
-std::shared_ptr<Material> Materials::Glass(Color color) { return Lit("Glass", "Standard/Transparent", color, {1.f, 0.f}); }
+std::shared_ptr<Material> Materials::Glass(Color color) {
+    return Lit("Glass", "Standard/Transparent", color, {1.f, 0.f});
+}
 
 std::shared_ptr<Material> Materials::Glowing(Color color, Color emission) {
     return Shared("Glowing" + emission.ToHex(), "Standard", color,
@@ -98,7 +100,8 @@ float Textures::TilingNoise(Vec2 uv, int cells) {
     const Vec2 at = Vec2{Math::Repeat(uv.x, 1.f), Math::Repeat(uv.y, 1.f)} * float(cells);
     const int x = int(at.x), y = int(at.y);
     const auto alongRow = [&](int row) {
-        return Math::SmoothStep(LatticeValue(x % cells, row % cells), LatticeValue((x + 1) % cells, row % cells), at.x - float(x));
+        return Math::SmoothStep(LatticeValue(x % cells, row % cells), LatticeValue((x + 1) % cells, row % cells),
+                                at.x - float(x));
     };
     return Math::SmoothStep(alongRow(y), alongRow(y + 1), at.y - float(y));
 }

@@ -156,7 +156,8 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
     const int first = int(_positions.size());
     for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
         _positions.push_back(_placement.MultiplyPoint(mesh.Vertices()[i]));
-        _normals.push_back(i < mesh.Normals().size() ? normalMatrix.MultiplyVector(mesh.Normals()[i]).Normalized() : Vec3::Up);
+        _normals.push_back(i < mesh.Normals().size() ? normalMatrix.MultiplyVector(mesh.Normals()[i]).Normalized()
+                                                     : Vec3::Up);
         _colors.push_back(i < mesh.Colors().size() ? mesh.Colors()[i].ToColor() * _tint : _tint);
         _uvs.push_back(ProjectedUv(_positions.back(), _normals.back()));
     }

@@ -25,7 +25,8 @@ std::vector<MeshBuilder::Ring> Turn(Vec3 origin, Vec3 axis, const std::vector<Ve
         MeshBuilder::Ring& ring = rings.emplace_back();
         // Half a step round, so that a flat side lies on top.
         for (int side = 0; side < sides; ++side)
-            ring.push_back(origin + frame * Vec3(OnCircle((float(side) + 0.5f) / float(sides) + 0.25f) * point.x, point.y));
+            ring.push_back(origin +
+                           frame * Vec3(OnCircle((float(side) + 0.5f) / float(sides) + 0.25f) * point.x, point.y));
     }
     return rings;
 }
@@ -33,7 +34,8 @@ std::vector<MeshBuilder::Ring> Turn(Vec3 origin, Vec3 axis, const std::vector<Ve
 } // namespace
 
 MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size) {
-    return Extrude(LevelRectangle(center + Vec3::Down * (size.y * 0.5f), size.x * 0.5f, size.z * 0.5f), Vec3::Up * size.y);
+    return Extrude(LevelRectangle(center + Vec3::Down * (size.y * 0.5f), size.x * 0.5f, size.z * 0.5f),
+                   Vec3::Up * size.y);
 }
 
 MeshBuilder& MeshBuilder::BevelBox(Vec3 center, Vec3 size, float bevel) {

@@ -101,7 +101,8 @@ void FitEffects(const VehicleRig& rig) {
     effects.TrailRef = &Effects::AddSkidMark(object, rig.Controller->Wheels.size() > 2 ? 0.22f : 0.13f);
     effects.DefaultCollisionParticles = &Effects::AddSparks(object);
     // Somebody on foot, who lies on that layer, strikes no sparks.
-    effects.CollisionParticlesList = {{nullptr, Layers::Bit(Layers::IgnoreRaycast), 0.f, Math::Infinity}, {&Effects::AddCrashDebris(object), Layers::All, HardCrashSpeed, Math::Infinity}};
+    effects.CollisionParticlesList = {{nullptr, Layers::Bit(Layers::IgnoreRaycast), 0.f, Math::Infinity},
+                                      {&Effects::AddCrashDebris(object), Layers::All, HardCrashSpeed, Math::Infinity}};
     if (hasEngine) FitEngineEffects(rig, static_cast<CarVFX&>(effects));
 }
 

@@ -28,7 +28,9 @@ protected:
         return cube;
     }
 
-    static Quorvex::Vircom::ExposeToEditor& Exposed(const SceneObject& object) { return *object.GetComponent<Quorvex::Vircom::ExposeToEditor>(); }
+    static Quorvex::Vircom::ExposeToEditor& Exposed(const SceneObject& object) {
+        return *object.GetComponent<Quorvex::Vircom::ExposeToEditor>();
+    }
 
     void Play(bool playing) {
         editor.SetIsPlaying(playing);

@@ -17,7 +17,8 @@
 #include "engine/render/Texture.h"
 
 using namespace Quorvex::Vircom;
-using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::FloatNear, testing::IsEmpty, testing::Pointwise, testing::SizeIs;
+using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::FloatNear, testing::IsEmpty,
+    testing::Pointwise, testing::SizeIs;
 
 namespace {
 
@@ -58,7 +59,11 @@ TEST_F(EditorUtilities, LocksAddUpAndPivotOverridesMustAgree) {
 
     LockObject lock = LockAxes::Eval({&one, nullptr, &other});
     EXPECT_FALSE(lock.PivotMode || lock.IsPositionLocked());
-    lock.SetGlobalLock(std::make_shared<LockObject>([] { LockObject global; global.Own.PositionZ = true; return global; }()));
+    lock.SetGlobalLock(std::make_shared<LockObject>([] {
+        LockObject global;
+        global.Own.PositionZ = true;
+        return global;
+    }()));
     EXPECT_TRUE(lock.IsPositionLocked());
 }
 
@@ -66,9 +71,12 @@ TEST_F(EditorUtilities, AnAnimationWaitsRunsAndMayStartAnotherWhenItEnds) {
     auto& runner = SceneObject::Create("Runner").AddComponent<Quorvex::Vircom::Run>();
     std::vector<float> values;
     const auto note = [&](Tracked*, float value, float, bool) { values.push_back(value); };
-    const auto first = std::make_shared<FloatAnimationInfo>(0.f, 10.f, 0.5f, AnimationEasing::EaseInOutCubic, [&](Tracked*, float, float, bool completed) {
-        if (completed) runner.Animation(std::make_shared<FloatAnimationInfo>(10.f, 20.f, 0.1f, AnimationEasing::EaseLinear, note));
-    });
+    const auto first = std::make_shared<FloatAnimationInfo>(
+        0.f, 10.f, 0.5f, AnimationEasing::EaseInOutCubic, [&](Tracked*, float, float, bool completed) {
+            if (completed)
+                runner.Animation(
+                    std::make_shared<FloatAnimationInfo>(10.f, 20.f, 0.1f, AnimationEasing::EaseLinear, note));
+        });
     first->Delay = 1.f;
     runner.Animation(first);
     runner.Animation(first);
@@ -79,7 +87,8 @@ TEST_F(EditorUtilities, AnAnimationWaitsRunsAndMayStartAnotherWhenItEnds) {
 }
 
 TEST_F(EditorUtilities, CubicsAndSplinesHaveTheirRoots) {
-    const std::pair<std::array<float, 4>, std::array<float, 3>> cases[] = {{{1, 0, -3, 2}, {-2, 1, 1}}, {{1, -3, 3, -1}, {1, 1, 1}}, {{1, -6, 11, -6}, {3, 1, 2}}};
+    const std::pair<std::array<float, 4>, std::array<float, 3>> cases[] = {
+        {{1, 0, -3, 2}, {-2, 1, 1}}, {{1, -3, 3, -1}, {1, 1, 1}}, {{1, -6, 11, -6}, {3, 1, 2}}};
     for (const auto& [cubic, expected] : cases) {
         int count = 0;
         std::array<float, 3> roots;
@@ -123,7 +132,8 @@ TEST_F(EditorUtilities, ARecordSurvivesXmlWithoutItsIgnoredFields) {
     xml.Deserialize(xml.Serialize(Typed(written)), Typed(read));
     EXPECT_EQ(std::tie(read.Name, read.Points), std::tie(written.Name, written.Points));
     EXPECT_EQ(read.Cache, 0);
-    EXPECT_THROW(xml.Deserialize("<Recipe><Points><Item>no</Item></Points></Recipe>", Typed(read)), std::invalid_argument);
+    EXPECT_THROW(xml.Deserialize("<Recipe><Points><Item>no</Item></Points></Recipe>", Typed(read)),
+                 std::invalid_argument);
 }
 
 TEST_F(EditorUtilities, AnAddedPersistentCallRuns) {

@@ -129,7 +129,8 @@ TEST_F(Wheels, LandAThreeMetreDropWithoutGainingEnergy) {
 TEST_F(Wheels, GiveTheSameRunTwice) {
     const auto crash = [this] {
         const WheelRig rig = SettledRig();
-        for (int i = 0; i < 6; ++i) AddCrate({0.3f * float(i), 0.5f + float(i % 3), 10.f + float(i / 3)}, Vec3::One, 90.f);
+        for (int i = 0; i < 6; ++i)
+            AddCrate({0.3f * float(i), 0.5f + float(i % 3), 10.f + float(i / 3)}, Vec3::One, 90.f);
         rig.Launch(25.f);
         rig.Steer(2.f);
         RunSeconds(3.f);

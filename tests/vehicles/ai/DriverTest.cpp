@@ -1,11 +1,11 @@
 #include "engine/physics/Collision.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
 #include "support/WheelRig.h"
 #include "vehicles/ai/PursuitAIControl.h"
 #include "vehicles/ai/RaceAIControl.h"
 #include "vehicles/car/CarController.h"
-#include "engine/scene/Resources.h"
 #include "world/vehicles/Vehicles.h"
 
 using namespace Zelvan;
@@ -17,7 +17,8 @@ protected:
     Drivers() { AddFloor(); }
 
     template <class Driver> Driver& AddDriver(std::string_view vehicle, Vec3 position) {
-        SceneObject& object = Instantiate(*Resources::LoadTemplate(VehicleTemplatePath(vehicle)), position, Quat::Identity);
+        SceneObject& object =
+            Instantiate(*Resources::LoadTemplate(VehicleTemplatePath(vehicle)), position, Quat::Identity);
         object.SetActive(true);
         auto& car = *object.GetComponent<CarController>();
         car.Initialize();
@@ -39,14 +40,18 @@ protected:
 };
 
 TEST_F(Drivers, TheRacerLapsACourseAndStaysOnIt) {
-    AIPath& course = AddLoop({{0, 0, 0}, {0, 0, 60}, {25, 0, 95}, {65, 0, 90}, {80, 0, 50}, {70, 0, 0}, {60, 0, -45}, {20, 0, -45}});
+    AIPath& course =
+        AddLoop({{0, 0, 0}, {0, 0, 60}, {25, 0, 95}, {65, 0, 90}, {80, 0, 50}, {70, 0, 0}, {60, 0, -45}, {20, 0, -45}});
     auto& racer = AddDriver<RaceAIControl>("coupe", {});
     racer.AIPath = &course;
     float widest = 0.f;
-    game.Await("two laps", [&] {
-        widest = Math::Max(widest, Distance(racer.GetTransform().Position(), racer.ProgressPoint.Position));
-        return racer.ProgressDistance > 2.f * course.Length;
-    }, 90.f);
+    game.Await(
+        "two laps",
+        [&] {
+            widest = Math::Max(widest, Distance(racer.GetTransform().Position(), racer.ProgressPoint.Position));
+            return racer.ProgressDistance > 2.f * course.Length;
+        },
+        90.f);
     EXPECT_LT(widest, 6.f);
 }
 
@@ -62,8 +67,10 @@ TEST_F(Drivers, ThePursuerCatchesItsTargetAndIdlesWithoutOne) {
     target.Launch(8.f);
     pursuer.TargetRB = target.Body;
     bool caught = false;
-    pursuer.Car->CollisionAction.Subscribe(this, [&](VehicleController&, const Collision& hit) { caught |= hit.Body == target.Body; });
-    game.Await("the catch", [&] { return caught; }, 40.f);
+    pursuer.Car->CollisionAction.Subscribe(
+        this, [&](VehicleController&, const Collision& hit) { caught |= hit.Body == target.Body; });
+    game.Await(
+        "the catch", [&] { return caught; }, 40.f);
 }
 
 TEST_F(Drivers, ALoopOfCoincidentPointsIsThatPoint) {

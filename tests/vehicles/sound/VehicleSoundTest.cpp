@@ -57,7 +57,8 @@ TEST_F(VehicleSound, ASkidSquealsAndFallsSilentAtAStandstill) {
     game.RunSeconds(0.6f);
     EXPECT_GT(squeal(), rolling * 3.f);
 
-    game.Await("a standstill", [&] { return car->CurrentSpeed < 0.01f; }, 20.f);
+    game.Await(
+        "a standstill", [&] { return car->CurrentSpeed < 0.01f; }, 20.f);
     game.RunSeconds(1.f);
     EXPECT_LT(Sounds().WheelsEffectSourceRef->Volume, 0.01f);
 }
@@ -109,7 +110,8 @@ TEST_F(VehicleSound, MissingClipsAndDeadWheelsAreSkipped) {
     SceneObject& bare = car->Object().CreateChild("Bare sounds");
     CarSFX& sounds = bare.AddComponent<CarSFX>();
     sounds.EngineSourceRef = &bare.CreateChild("Engine").AddComponent<AudioSource>();
-    sounds.WheelsEffectSourceRef = sounds.FrictionEffectSourceRef = sounds.OtherEffectsSource = &bare.AddComponent<AudioSource>();
+    sounds.WheelsEffectSourceRef = sounds.FrictionEffectSourceRef = sounds.OtherEffectsSource =
+        &bare.AddComponent<AudioSource>();
     SpeedUpTo(8.f);
     EXPECT_GT(sounds.EngineSourceRef->Pitch, sounds.MinEnginePitch);
     for (const Ref<Wheel>& wheel : car->Wheels) wheel->Kill();

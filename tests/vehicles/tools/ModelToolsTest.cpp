@@ -35,7 +35,8 @@ TEST_F(ModelTools, TickLinesAreSpreadOverTheSweep) {
     setup._setup = true;
     setup.OnValuesEdited();
     setup.OnValuesEdited();
-    for (size_t i = 0; i < 10; ++i) EXPECT_NEAR(setup._lines[i]->LocalEulerAngles().z, 360.f - 24.545f * float(i + 1), 0.02f);
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_NEAR(setup._lines[i]->LocalEulerAngles().z, 360.f - 24.545f * float(i + 1), 0.02f);
 }
 
 } // namespace

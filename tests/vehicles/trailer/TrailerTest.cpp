@@ -43,7 +43,8 @@ TEST_F(TruckAndTrailer, TheTrailerFollowsThroughBendsAt80) {
     for (Transform* vehicle : {&truck->GetTransform(), &trailer->GetTransform()})
         vehicle->SetPosition(vehicle->Position() + Vec3::Back * 170.f);
     game.KeyDown(KeyCode::W);
-    game.Await("80 km/h", [&] { return truck->CurrentSpeed > 80.f / 3.6f; }, 16.f);
+    game.Await(
+        "80 km/h", [&] { return truck->CurrentSpeed > 80.f / 3.6f; }, 16.f);
     for (const KeyCode bend : {KeyCode::A, KeyCode::D, KeyCode::A}) {
         const Vec3 heading = truck->GetTransform().Forward();
         game.KeyDown(bend);
@@ -60,7 +61,8 @@ TEST_F(TruckAndTrailer, TheTrailerFollowsThroughBendsAt80) {
 
     game.KeyUp(KeyCode::W);
     game.KeyDown(KeyCode::S);
-    game.Await("the stop", [&] { return truck->CurrentSpeed < 1.f; }, 6.f);
+    game.Await(
+        "the stop", [&] { return truck->CurrentSpeed < 1.f; }, 6.f);
     EXPECT_LT(Angle(truck->GetTransform().Forward(), trailer->GetTransform().Forward()), 30.f);
 }
 
@@ -99,7 +101,8 @@ TEST_F(TruckAndTrailer, AnOverloadedCouplingBreaks) {
 
 TEST_F(TruckAndTrailer, AResetPutsBothBackOnTheirWheels) {
     for (const VehicleController* vehicle : std::initializer_list<VehicleController*>{truck, trailer})
-        vehicle->GetTransform().RotateAround(vehicle->GetTransform().TransformPoint({1.3f, 0.f, 0.f}), vehicle->GetTransform().Forward(), -90.f);
+        vehicle->GetTransform().RotateAround(vehicle->GetTransform().TransformPoint({1.3f, 0.f, 0.f}),
+                                             vehicle->GetTransform().Forward(), -90.f);
     game.RunSeconds(1.f);
     truck->ResetVehicle();
     game.RunSeconds(4.f);

@@ -18,7 +18,8 @@ int SectionCount(std::span<const Vec2> points) { return int(points.size()) - (Po
 
 Cubic Section(std::span<const Vec2> points, int index) {
     const Vec2* p = &points[size_t(index)];
-    return {(-p[0] + 3.f * p[1] - 3.f * p[2] + p[3]) * 0.5f, (2.f * p[0] - 5.f * p[1] + 4.f * p[2] - p[3]) * 0.5f, (p[2] - p[0]) * 0.5f, p[1]};
+    return {(-p[0] + 3.f * p[1] - 3.f * p[2] + p[3]) * 0.5f, (2.f * p[0] - 5.f * p[1] + 4.f * p[2] - p[3]) * 0.5f,
+            (p[2] - p[0]) * 0.5f, p[1]};
 }
 
 } // namespace
@@ -35,7 +36,9 @@ void SolveCubic(int& nRoots, float& x1, float& x2, float& x3, float a, float b, 
     const float shift = A / 3.f;
     if (discriminant < 0.f) {
         const float theta = std::acos(Math::Clamp(R / std::sqrt(-Q * Q * Q), -1.f, 1.f));
-        const auto root = [&](float turns) { return 2.f * std::sqrt(-Q) * std::cos((theta + turns * 2.f * Math::Pi) / 3.f) - shift; };
+        const auto root = [&](float turns) {
+            return 2.f * std::sqrt(-Q) * std::cos((theta + turns * 2.f * Math::Pi) / 3.f) - shift;
+        };
         nRoots = 3;
         x1 = root(0.f);
         x2 = root(1.f);
@@ -71,7 +74,8 @@ std::vector<float> GetLineSplineIntersections(std::span<const Vec2> linePoints, 
         const Cubic cubic = Section(cPoints, i);
         int count = 0;
         float roots[3];
-        SolveCubic(count, roots[0], roots[1], roots[2], Dot(normal, cubic.A), Dot(normal, cubic.B), Dot(normal, cubic.C), Dot(normal, cubic.D - linePoints[0]));
+        SolveCubic(count, roots[0], roots[1], roots[2], Dot(normal, cubic.A), Dot(normal, cubic.B),
+                   Dot(normal, cubic.C), Dot(normal, cubic.D - linePoints[0]));
         for (float root : roots)
             if (root >= 0.f && root <= 1.f) fractions.push_back((float(i) + root) / float(sections));
     }

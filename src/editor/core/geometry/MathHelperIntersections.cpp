@@ -7,7 +7,8 @@ namespace {
 enum SegmentSide { Within, BeforeStart, BeyondEnd };
 }
 
-bool PlanePlaneIntersection(Vec3& linePoint, Vec3& lineVec, Vec3 plane1Normal, Vec3 plane1Position, Vec3 plane2Normal, Vec3 plane2Position) {
+bool PlanePlaneIntersection(Vec3& linePoint, Vec3& lineVec, Vec3 plane1Normal, Vec3 plane1Position, Vec3 plane2Normal,
+                            Vec3 plane2Position) {
     constexpr float nearlyParallel = 0.006f;
     linePoint = {};
     lineVec = Cross(plane1Normal, plane2Normal);
@@ -37,7 +38,8 @@ bool LineLineIntersection(Vec3& intersection, Vec3 linePoint1, Vec3 lineVec1, Ve
     return true;
 }
 
-bool ClosestPointsOnTwoLines(Vec3& closestPointLine1, Vec3& closestPointLine2, Vec3 linePoint1, Vec3 lineVec1, Vec3 linePoint2, Vec3 lineVec2) {
+bool ClosestPointsOnTwoLines(Vec3& closestPointLine1, Vec3& closestPointLine2, Vec3 linePoint1, Vec3 lineVec1,
+                             Vec3 linePoint2, Vec3 lineVec2) {
     closestPointLine1 = closestPointLine2 = {};
     const float a = Dot(lineVec1, lineVec1), b = Dot(lineVec1, lineVec2), e = Dot(lineVec2, lineVec2);
     const float determinant = a * e - b * b;
@@ -49,7 +51,9 @@ bool ClosestPointsOnTwoLines(Vec3& closestPointLine1, Vec3& closestPointLine2, V
     return true;
 }
 
-Vec3 ProjectPointOnLine(Vec3 linePoint, Vec3 lineVec, Vec3 point) { return linePoint + lineVec * Dot(point - linePoint, lineVec); }
+Vec3 ProjectPointOnLine(Vec3 linePoint, Vec3 lineVec, Vec3 point) {
+    return linePoint + lineVec * Dot(point - linePoint, lineVec);
+}
 
 Vec3 ProjectPointOnLineSegment(Vec3 linePoint1, Vec3 linePoint2, Vec3 point) {
     const Vec3 projected = ProjectPointOnLine(linePoint1, (linePoint2 - linePoint1).Normalized(), point);
@@ -63,10 +67,14 @@ int PointOnWhichSideOfLineSegment(Vec3 linePoint1, Vec3 linePoint2, Vec3 point) 
     return toPoint.Length() <= segment.Length() ? Within : BeyondEnd;
 }
 
-float DistanceToLine(Vec3 position, Vec3 linePoint1, Vec3 linePoint2) { return Distance(position, ProjectPointOnLineSegment(linePoint1, linePoint2, position)); }
+float DistanceToLine(Vec3 position, Vec3 linePoint1, Vec3 linePoint2) {
+    return Distance(position, ProjectPointOnLineSegment(linePoint1, linePoint2, position));
+}
 
 float DistanceToLine(const Camera& camera, Vec3 mousePosition, Vec3 linePoint1, Vec3 linePoint2, Vec3& projectedPoint) {
-    projectedPoint = ProjectPointOnLineSegment(camera.WorldToScreenPoint(linePoint1), camera.WorldToScreenPoint(linePoint2), mousePosition).WithZ(0.f);
+    projectedPoint = ProjectPointOnLineSegment(camera.WorldToScreenPoint(linePoint1),
+                                               camera.WorldToScreenPoint(linePoint2), mousePosition)
+                         .WithZ(0.f);
     return Distance(projectedPoint, mousePosition);
 }
 
@@ -75,13 +83,17 @@ float DistanceToLine(const Camera& camera, Vec3 mousePosition, Vec3 linePoint1, 
     return DistanceToLine(camera, mousePosition, linePoint1, linePoint2, projected);
 }
 
-Vec3 ProjectPointOnPlane(Vec3 planeNormal, Vec3 planePoint, Vec3 point) { return point + SetVectorLength(planeNormal, -SignedDistancePlanePoint(planeNormal, planePoint, point)); }
+Vec3 ProjectPointOnPlane(Vec3 planeNormal, Vec3 planePoint, Vec3 point) {
+    return point + SetVectorLength(planeNormal, -SignedDistancePlanePoint(planeNormal, planePoint, point));
+}
 
 float SignedVectorAngle(Vec3 referenceVector, Vec3 otherVector, Vec3 normal) {
     return Angle(referenceVector, otherVector) * Math::Sign(SignedDotProduct(referenceVector, otherVector, normal));
 }
 
-float AngleVectorPlane(Vec3 vector, Vec3 normal) { return Math::Pi / 2.f - float(std::acos(double(Dot(vector, normal)))); }
+float AngleVectorPlane(Vec3 vector, Vec3 normal) {
+    return Math::Pi / 2.f - float(std::acos(double(Dot(vector, normal))));
+}
 
 float DotProductAngle(Vec3 vec1, Vec3 vec2) { return std::acos(Math::Clamp(Dot(vec1, vec2), -1.f, 1.f)); }
 
@@ -120,20 +132,25 @@ float RaySphereIntertsect(Vec3 r0, Vec3 rd, Vec3 s0, float sr) {
 bool IsPointInRectangle(Vec3 point, Vec3 rectA, Vec3 rectC, Vec3 rectB, Vec3 rectD) {
     const Vec3 middle = (rectA + rectC) / 2.f;
     const Vec3 width = rectB - rectA, height = rectD - rectA;
-    const auto distanceFromAxis = [&](Vec3 axis) { return Distance(point, ProjectPointOnLine(middle, axis.Normalized(), point)); };
+    const auto distanceFromAxis = [&](Vec3 axis) {
+        return Distance(point, ProjectPointOnLine(middle, axis.Normalized(), point));
+    };
     return distanceFromAxis(width) <= height.Length() / 2.f && distanceFromAxis(height) <= width.Length() / 2.f;
 }
 
 bool IsLineInRectangle(Vec3 linePoint1, Vec3 linePoint2, Vec3 rectA, Vec3 rectB, Vec3 rectC, Vec3 rectD) {
     const auto inside = [&](Vec3 point) { return IsPointInRectangle(point, rectA, rectC, rectB, rectD); };
     const auto crosses = [&](Vec3 from, Vec3 to) { return AreLineSegmentsCrossing(linePoint1, linePoint2, from, to); };
-    return inside(linePoint1) || inside(linePoint2) || crosses(rectA, rectB) || crosses(rectB, rectC) || crosses(rectC, rectD) || crosses(rectD, rectA);
+    return inside(linePoint1) || inside(linePoint2) || crosses(rectA, rectB) || crosses(rectB, rectC) ||
+           crosses(rectC, rectD) || crosses(rectD, rectA);
 }
 
 bool AreLineSegmentsCrossing(Vec3 pointA1, Vec3 pointA2, Vec3 pointB1, Vec3 pointB2) {
     Vec3 onA, onB;
-    return ClosestPointsOnTwoLines(onA, onB, pointA1, (pointA2 - pointA1).Normalized(), pointB1, (pointB2 - pointB1).Normalized()) &&
-           PointOnWhichSideOfLineSegment(pointA1, pointA2, onA) == Within && PointOnWhichSideOfLineSegment(pointB1, pointB2, onB) == Within;
+    return ClosestPointsOnTwoLines(onA, onB, pointA1, (pointA2 - pointA1).Normalized(), pointB1,
+                                   (pointB2 - pointB1).Normalized()) &&
+           PointOnWhichSideOfLineSegment(pointA1, pointA2, onA) == Within &&
+           PointOnWhichSideOfLineSegment(pointB1, pointB2, onB) == Within;
 }
 
 } // namespace Quorvex::Vircom::MathHelper

@@ -68,11 +68,15 @@ void Init() {
     tempChild->SetParent(tempParent);
 }
 
-void LookRotationExtended(SceneObject& objectInOut, Vec3 alignWithVector, Vec3 alignWithNormal, Vec3 customForward, Vec3 customUp) {
-    objectInOut.GetTransform().SetRotation(Quat::LookRotation(alignWithVector, alignWithNormal) * Quat::LookRotation(customForward, customUp).Inverse());
+void LookRotationExtended(SceneObject& objectInOut, Vec3 alignWithVector, Vec3 alignWithNormal, Vec3 customForward,
+                          Vec3 customUp) {
+    objectInOut.GetTransform().SetRotation(Quat::LookRotation(alignWithVector, alignWithNormal) *
+                                           Quat::LookRotation(customForward, customUp).Inverse());
 }
 
-void TransformWithParent(Quat& childRotation, Vec3& childPosition, Quat parentRotation, Vec3 parentPosition, Quat startParentRotation, Vec3 startParentPosition, Quat startChildRotation, Vec3 startChildPosition) {
+void TransformWithParent(Quat& childRotation, Vec3& childPosition, Quat parentRotation, Vec3 parentPosition,
+                         Quat startParentRotation, Vec3 startParentPosition, Quat startChildRotation,
+                         Vec3 startChildPosition) {
     tempParent->SetPose(startParentPosition, startParentRotation);
     tempChild->SetPose(startChildPosition, startChildRotation);
     tempParent->SetPose(parentPosition, parentRotation);
@@ -80,7 +84,8 @@ void TransformWithParent(Quat& childRotation, Vec3& childPosition, Quat parentRo
     childPosition = tempChild->Position();
 }
 
-void PreciseAlign(SceneObject& objectInOut, Vec3 alignWithVector, Vec3 alignWithNormal, Vec3 alignWithPosition, Vec3 triangleForward, Vec3 triangleNormal, Vec3 trianglePosition) {
+void PreciseAlign(SceneObject& objectInOut, Vec3 alignWithVector, Vec3 alignWithNormal, Vec3 alignWithPosition,
+                  Vec3 triangleForward, Vec3 triangleNormal, Vec3 trianglePosition) {
     LookRotationExtended(objectInOut, alignWithVector, alignWithNormal, triangleForward, triangleNormal);
     Transform& transform = objectInOut.GetTransform();
     transform.SetPosition(transform.Position() + alignWithPosition - transform.TransformPoint(trianglePosition));

@@ -10,7 +10,8 @@ void TransformChangesTracker::Reset() {
 }
 
 bool TransformChangesTracker::HasChanged() const {
-    return m_transform && !(Nearly(m_position, m_transform->Position()) && Nearly(m_rotation, m_transform->Rotation()) && Nearly(m_scale, m_transform->LossyScale()));
+    return m_transform && !(Nearly(m_position, m_transform->Position()) &&
+                            Nearly(m_rotation, m_transform->Rotation()) && Nearly(m_scale, m_transform->LossyScale()));
 }
 
 } // namespace Quorvex::Vircom

@@ -16,7 +16,8 @@ Bounds CalculateBounds(const Transform& t, bool includeInactive) {
 
 void CalculateBounds(const Transform& t, Bounds& totalBounds) {
     for (const Transform* child : t.Children()) {
-        if (const auto* renderer = child->GetComponent<Renderer>()) totalBounds.Encapsulate(TransformUtility::WorldBounds(*renderer));
+        if (const auto* renderer = child->GetComponent<Renderer>())
+            totalBounds.Encapsulate(TransformUtility::WorldBounds(*renderer));
         CalculateBounds(*child, totalBounds);
     }
 }
@@ -31,8 +32,12 @@ Bounds CalculateRelativeRectTransformBounds(const Transform& root, const Transfo
     return bounds;
 }
 
-Bounds CalculateRelativeRectTransformBounds(const Transform& trans) { return CalculateRelativeRectTransformBounds(trans, trans); }
+Bounds CalculateRelativeRectTransformBounds(const Transform& trans) {
+    return CalculateRelativeRectTransformBounds(trans, trans);
+}
 
-int CalculateDepth(const Transform& transform) { return transform.Parent() ? CalculateDepth(*transform.Parent()) + 1 : 0; }
+int CalculateDepth(const Transform& transform) {
+    return transform.Parent() ? CalculateDepth(*transform.Parent()) + 1 : 0;
+}
 
 } // namespace Quorvex::Vircom::TransformExtensions

@@ -54,7 +54,8 @@ Bounds CalculateBounds(const Transform& transform, LayerMask layerMask, bool inc
 void CalculateBounds(const Transform& t, CalculateBoundsResult& result, LayerMask layerMask, bool includeInactive) {
     if (!(includeInactive || t.Object().ActiveSelf()) || !Layers::Contains(layerMask, t.Object().Layer())) return;
     if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) CalculateBounds(*rect, result);
-    else if (const auto* renderer = t.GetComponent<Renderer>(); renderer && (includeInactive || renderer->Enabled())) CalculateBounds(*renderer, result);
+    else if (const auto* renderer = t.GetComponent<Renderer>(); renderer && (includeInactive || renderer->Enabled()))
+        CalculateBounds(*renderer, result);
     for (const Transform* child : t.Children()) CalculateBounds(*child, result, layerMask, includeInactive);
 }
 
@@ -67,8 +68,10 @@ void CalculateBounds(const Renderer& renderer, CalculateBoundsResult& result) {
 }
 
 Vec3 GetCenter(const Transform& target) {
-    if (const auto* filter = target.GetComponent<MeshFilter>(); filter && filter->SharedMesh) return target.TransformPoint(filter->SharedMesh->Bounds().Center);
-    if (const auto* skinned = target.GetComponent<SkinnedMeshRenderer>(); skinned && skinned->SharedMesh) return target.TransformPoint(skinned->SharedMesh->Bounds().Center);
+    if (const auto* filter = target.GetComponent<MeshFilter>(); filter && filter->SharedMesh)
+        return target.TransformPoint(filter->SharedMesh->Bounds().Center);
+    if (const auto* skinned = target.GetComponent<SkinnedMeshRenderer>(); skinned && skinned->SharedMesh)
+        return target.TransformPoint(skinned->SharedMesh->Bounds().Center);
     return target.Position();
 }
 
@@ -88,7 +91,9 @@ Vec3 CenterPoint(std::span<const Vec3> vectors) {
     return vectors.empty() ? sum : sum / float(vectors.size());
 }
 
-Rect BoundsToScreenRect(const Camera& cam, const Bounds& bounds) { return BoundsToScreenRect(cam, std::span(&bounds, 1)); }
+Rect BoundsToScreenRect(const Camera& cam, const Bounds& bounds) {
+    return BoundsToScreenRect(cam, std::span(&bounds, 1));
+}
 
 Rect BoundsToScreenRect(const Camera& cam, std::span<const Bounds> bounds, bool isInFrustumCheck) {
     const Frustum view = cam.ViewFrustum();

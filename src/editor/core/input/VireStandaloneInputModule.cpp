@@ -24,12 +24,14 @@ void VireStandaloneInputModule::UpdateModule() {
 
 void VireStandaloneInputModule::Process() {
     const bool consumed = SendUpdateEventToSelectedObject();
-    if (GetEventSystem().SendNavigationEvents && !consumed && !SendMoveEventToSelectedObject()) SendSubmitEventToSelectedObject();
+    if (GetEventSystem().SendNavigationEvents && !consumed && !SendMoveEventToSelectedObject())
+        SendSubmitEventToSelectedObject();
     if (ProcessTouchEvents()) return;
     if (UseMouse) {
         if (Input::MousePresent()) ProcessMouseEvent();
     } else if (Input::GetMouseButtonDown(0)) {
-        Log::Warning("Processing of touch events only. To enable processing of mouse events set VireStandaloneInputModule.UseMouse = true");
+        Log::Warning("Processing of touch events only. To enable processing of mouse events set "
+                     "VireStandaloneInputModule.UseMouse = true");
     }
 }
 

@@ -65,7 +65,8 @@ void ExposeToEditor::OnBeforeParentChanged() {
 void ExposeToEditor::OnParentChanged() {
     if (!_EnableParentChangedEvent) return;
     ExposeToEditor* oldParent = std::exchange(m_oldParent, nullptr);
-    if (ExposeToEditor* newParent = GetParent(true); newParent != oldParent) _ParentChanged.Raise(this, oldParent, newParent);
+    if (ExposeToEditor* newParent = GetParent(true); newParent != oldParent)
+        _ParentChanged.Raise(this, oldParent, newParent);
 }
 
 std::string ExposeToEditor::Name() const { return IsAlive() ? Object().Name : std::string(); }
@@ -91,7 +92,8 @@ void ExposeToEditor::SetLocalScale(Vec3 scale) { GetTransform().SetLocalScale(sc
 
 Vec3 ExposeToEditor::GetLocalEulerAngles(bool syncWithTransform) {
     constexpr float sameRotationDot = 0.999999f;
-    const bool isStale = std::abs(Dot(GetTransform().LocalRotation(), Quat::Euler(m_localEulerAngles))) <= sameRotationDot;
+    const bool isStale =
+        std::abs(Dot(GetTransform().LocalRotation(), Quat::Euler(m_localEulerAngles))) <= sameRotationDot;
     if (isStale && syncWithTransform) m_localEulerAngles = GetTransform().LocalEulerAngles();
     return m_localEulerAngles;
 }
@@ -120,7 +122,8 @@ std::optional<::Bounds> ExposeToEditor::BoundsOfKind(Vircom::BoundsType kind) co
         if (m_spriteRenderer) return m_spriteRenderer->Sprite ? m_spriteRenderer->Sprite->Bounds() : ::Bounds{};
         break;
     case Kind::RectTransform:
-        if (const auto* rect = BoundsObject().GetComponent<RectTransform>()) return TransformExtensions::CalculateRelativeRectTransformBounds(*rect);
+        if (const auto* rect = BoundsObject().GetComponent<RectTransform>())
+            return TransformExtensions::CalculateRelativeRectTransformBounds(*rect);
         break;
     case Kind::Custom: return CustomBounds;
     case Kind::None: break;
@@ -165,7 +168,9 @@ ExposeToEditor* ExposeToEditor::EditableOn(const Transform* transform, bool incl
     return found && !found->m_isDestroyed && (includeMarkedAsDestroyed || !found->m_markAsDestroyed) ? found : nullptr;
 }
 
-ExposeToEditor* ExposeToEditor::GetParent(bool includeMarkedAsDestroyed) const { return EditableOn(GetTransform().Parent(), includeMarkedAsDestroyed); }
+ExposeToEditor* ExposeToEditor::GetParent(bool includeMarkedAsDestroyed) const {
+    return EditableOn(GetTransform().Parent(), includeMarkedAsDestroyed);
+}
 
 std::vector<ExposeToEditor*> ExposeToEditor::GetChildren(bool includeMarkedAsDestroyed) const {
     std::vector<ExposeToEditor*> children;
@@ -178,7 +183,8 @@ ExposeToEditor* ExposeToEditor::NextSibling(const std::vector<SceneObject*>& roo
     const Transform* parent = GetTransform().Parent();
     std::vector<Transform*> siblings;
     if (parent) siblings = parent->Children();
-    else for (const SceneObject* root : rootObjects) siblings.push_back(root ? &root->GetTransform() : nullptr);
+    else
+        for (const SceneObject* root : rootObjects) siblings.push_back(root ? &root->GetTransform() : nullptr);
 
     for (size_t i = size_t(GetTransform().SiblingIndex()) + 1; i < siblings.size(); ++i)
         if (ExposeToEditor* next = EditableOn(siblings[i], false)) return next;
@@ -190,7 +196,9 @@ bool ExposeToEditor::IsDescendantOf(const Transform* ancestor) const {
     return !ancestor || (parent && parent->IsChildOf(*ancestor));
 }
 
-bool ExposeToEditor::IsDescendantOf(const SceneObject* ancestor) const { return !ancestor || IsDescendantOf(&ancestor->GetTransform()); }
+bool ExposeToEditor::IsDescendantOf(const SceneObject* ancestor) const {
+    return !ancestor || IsDescendantOf(&ancestor->GetTransform());
+}
 
 Component& ExposeToEditor::AddComponent(const TypeInfo& type) {
     Component& component = Object().AddComponent(type);

@@ -42,15 +42,20 @@ std::string NewGuid() {
 bool IsPathRooted(const std::string& path) { return std::filesystem::path(path).has_root_path(); }
 
 std::string GetRelativePath(const std::string& filespec, const std::string& folder) {
-    return std::filesystem::path(filespec).lexically_normal().lexically_relative(std::filesystem::path(folder).lexically_normal()).string();
+    return std::filesystem::path(filespec)
+        .lexically_normal()
+        .lexically_relative(std::filesystem::path(folder).lexically_normal())
+        .string();
 }
 
 std::string RemoveInvalidFileNameCharacters(std::string name) {
-    std::erase_if(name, [](char letter) { return letter == '\0' || letter == std::filesystem::path::preferred_separator; });
+    std::erase_if(name,
+                  [](char letter) { return letter == '\0' || letter == std::filesystem::path::preferred_separator; });
     return name;
 }
 
-std::string GetUniqueName(const std::string& desiredName, const std::string& ext, const std::vector<std::string>& existingNames, bool noSpace) {
+std::string GetUniqueName(const std::string& desiredName, const std::string& ext,
+                          const std::vector<std::string>& existingNames, bool noSpace) {
     std::unordered_set<std::string> taken;
     for (const std::string& name : existingNames) taken.insert(Lowered(name));
     const auto isFree = [&](const std::string& name) { return !taken.contains(Lowered(name + ext)); };
@@ -65,6 +70,8 @@ std::string GetUniqueName(const std::string& desiredName, const std::string& ext
     return base + " " + NewGuid();
 }
 
-std::string GetUniqueName(const std::string& desiredName, const std::vector<std::string>& existingNames) { return GetUniqueName(desiredName, "", existingNames); }
+std::string GetUniqueName(const std::string& desiredName, const std::vector<std::string>& existingNames) {
+    return GetUniqueName(desiredName, "", existingNames);
+}
 
 } // namespace Quorvex::Vircom::PathHelper

@@ -30,10 +30,12 @@ Collider* AddFitting(const ExposeToEditor& object) {
 
     if (kind == BoundsType::Custom) {
         const Vec3 size = object.CustomBounds.Size();
-        return AddForMesh(target, GraphicsUtility::CreateCube(Color::Black, object.CustomBounds.Center, 1.f, size.x, size.y, size.z));
+        return AddForMesh(
+            target, GraphicsUtility::CreateCube(Color::Black, object.CustomBounds.Center, 1.f, size.x, size.y, size.z));
     }
     if (allows(BoundsType::Mesh) && object.MeshFilter()) return AddForMesh(target, object.MeshFilter()->SharedMesh);
-    if (allows(BoundsType::SkinnedMesh) && object.SkinnedMeshRenderer()) return AddForMesh(target, object.SkinnedMeshRenderer()->SharedMesh);
+    if (allows(BoundsType::SkinnedMesh) && object.SkinnedMeshRenderer())
+        return AddForMesh(target, object.SkinnedMeshRenderer()->SharedMesh);
     if (allows(BoundsType::Sprite) && object.SpriteRenderer() && object.SpriteRenderer()->Sprite) {
         auto& box = target.AddComponent<BoxCollider>();
         box.SetSize(object.SpriteRenderer()->Sprite->Bounds().Size());
@@ -45,7 +47,8 @@ Collider* AddFitting(const ExposeToEditor& object) {
 } // namespace
 
 void Add(ExposeToEditor& object) {
-    if (!object.Colliders.empty() || !object.AddColliders || object.BoundsObject().GetComponentInParent<RigidBody>()) return;
+    if (!object.Colliders.empty() || !object.AddColliders || object.BoundsObject().GetComponentInParent<RigidBody>())
+        return;
     Collider* collider = AddFitting(object);
     if (!collider) return;
     collider->HideFlags |= HideFlags::DontSave;

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace Quorvex::Vircom { class ExposeToEditor; }
+namespace Quorvex::Vircom {
+class ExposeToEditor;
+}
 
 namespace Quorvex::Vircom::PickingColliders {
 

@@ -87,7 +87,8 @@ std::vector<ExposeToEditor*> RuntimeObjects::FindAll() {
 }
 
 bool RuntimeObjects::HasValidState(const ExposeToEditor* object) {
-    return object && !IsDeletedBelow(*object, nullptr) && !object->IsHidden() && (object->IsAwaked() || !object->ActiveInHierarchy());
+    return object && !IsDeletedBelow(*object, nullptr) && !object->IsHidden() &&
+           (object->IsAwaked() || !object->ActiveInHierarchy());
 }
 
 void RuntimeObjects::RebuildEditModeCache() {
@@ -139,7 +140,9 @@ void RuntimeObjects::OnDestroyed(ExposeToEditor* object) {
 
 void RuntimeObjects::OnMarkAsDestroyedChanging(ExposeToEditor* object) {
     const bool deleted = object->MarkAsDestroyed();
-    const std::vector<ExposeToEditor*> affected = object->HasChildren(true) ? object->GetComponentsInChildren<ExposeToEditor>(Inactive::Include) : std::vector{object};
+    const std::vector<ExposeToEditor*> affected =
+        object->HasChildren(true) ? object->GetComponentsInChildren<ExposeToEditor>(Inactive::Include)
+                                  : std::vector{object};
     for (ExposeToEditor* each : affected) {
         // What was deleted on its own neither goes nor comes back with its parent.
         if (!each->IsAlive() || IsDeletedBelow(*each, object)) continue;

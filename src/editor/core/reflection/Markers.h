@@ -9,7 +9,8 @@ struct TypeInfo;
 
 namespace Quorvex::Vircom {
 
-// Attached in `DEFINE_TYPE`: `type.Attribute(DisallowMultipleComponent{})`, `type.Attribute("Cache", SerializeIgnore{})`.
+// Attached in `DEFINE_TYPE`: `type.Attribute(DisallowMultipleComponent{})`, `type.Attribute("Cache",
+// SerializeIgnore{})`.
 
 /// A member that undo and XML leave out.
 struct SerializeIgnore {};

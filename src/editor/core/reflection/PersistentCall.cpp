@@ -27,7 +27,9 @@ void PersistentCall::ReadFrom(const StoredCall& call) {
     Mode = call.Mode;
 }
 
-void PersistentCall::WriteTo(StoredCall& call) const { call = {m_target, m_methodName, Mode, CallState, ArgumentsCache}; }
+void PersistentCall::WriteTo(StoredCall& call) const {
+    call = {m_target, m_methodName, Mode, CallState, ArgumentsCache};
+}
 
 std::vector<PersistentCall> EngineEventBaseExtensions::GetPersistentCalls(const StoredCallList& event) {
     std::vector<PersistentCall> calls;
@@ -40,7 +42,9 @@ void EngineEventBaseExtensions::SetPersistentCalls(StoredCallList& event, const 
     for (const PersistentCall& call : calls) AddPersistentCall(event, call);
 }
 
-void EngineEventBaseExtensions::AddPersistentCall(StoredCallList& event, const PersistentCall& call) { call.WriteTo(event.StoredCalls.emplace_back()); }
+void EngineEventBaseExtensions::AddPersistentCall(StoredCallList& event, const PersistentCall& call) {
+    call.WriteTo(event.StoredCalls.emplace_back());
+}
 
 void EngineEventBaseExtensions::RemovePersistentCall(StoredCallList& event, int index) {
     if (index < 0 || index >= int(event.StoredCalls.size())) throw std::out_of_range("index");

@@ -17,11 +17,14 @@ void CollectSerializable(const TypeInfo& type, MemberKind kind, std::vector<cons
 
 } // namespace
 
-bool IsSerializable(const MemberInfo& member) { return member.Kind != MemberKind::Method && !member.Attributes.Find<SerializeIgnore>(); }
+bool IsSerializable(const MemberInfo& member) {
+    return member.Kind != MemberKind::Method && !member.Attributes.Find<SerializeIgnore>();
+}
 
 std::vector<const MemberInfo*> GetSerializableFields(const TypeInfo& type, bool declaredOnly) {
     std::vector<const MemberInfo*> fields;
-    for (const TypeInfo* at = &type; at; at = declaredOnly ? nullptr : at->Base) CollectSerializable(*at, MemberKind::Field, fields);
+    for (const TypeInfo* at = &type; at; at = declaredOnly ? nullptr : at->Base)
+        CollectSerializable(*at, MemberKind::Field, fields);
     return fields;
 }
 
@@ -31,14 +34,18 @@ std::vector<const MemberInfo*> GetSerializableProperties(const TypeInfo& type) {
     return properties;
 }
 
-const TypeInfo* GetUnderlyingType(const MemberInfo& member) { return member.Kind == MemberKind::Method ? nullptr : member.ValueType; }
+const TypeInfo* GetUnderlyingType(const MemberInfo& member) {
+    return member.Kind == MemberKind::Method ? nullptr : member.ValueType;
+}
 
 std::string CleanAssemblyName(const std::string& name) {
     static const std::regex details(R"(, Version=\d+.\d+.\d+.\d+|, Culture=\w+|, PublicKeyToken=\w+)");
     return std::regex_replace(name, details, "");
 }
 
-std::string GetAssemblyName(const TypeInfo& type) { return type.FullName.starts_with("Quorvex.") ? KnownAssemblies::Editor : KnownAssemblies::Game; }
+std::string GetAssemblyName(const TypeInfo& type) {
+    return type.FullName.starts_with("Quorvex.") ? KnownAssemblies::Editor : KnownAssemblies::Game;
+}
 
 std::string GetAssemblyQualifiedName(const TypeInfo& type) { return type.FullName + ", " + GetAssemblyName(type); }
 

@@ -11,7 +11,9 @@ std::vector<const MemberInfo*> GetSerializableFields(const TypeInfo& type, bool 
 /// Those that the type itself declares.
 std::vector<const MemberInfo*> GetSerializableProperties(const TypeInfo& type);
 /// Throws when the member is of another type.
-template <class T> T GetValue(const MemberInfo& field, TypedPointer object) { return std::any_cast<T>(field.Get(object)); }
+template <class T> T GetValue(const MemberInfo& field, TypedPointer object) {
+    return std::any_cast<T>(field.Get(object));
+}
 /// Null for a method, whose result the table does not keep.
 const TypeInfo* GetUnderlyingType(const MemberInfo& member);
 
@@ -32,10 +34,12 @@ template <class Marker> const TypeInfo* FindTypeWithAttribute(const TypeInfo& ty
     return at;
 }
 
-template <class Marker> std::vector<std::pair<const TypeInfo*, const Marker*>> GetTypesWithAttribute(std::string_view assemblyName) {
+template <class Marker>
+std::vector<std::pair<const TypeInfo*, const Marker*>> GetTypesWithAttribute(std::string_view assemblyName) {
     std::vector<std::pair<const TypeInfo*, const Marker*>> found;
     for (const TypeInfo* type : GetAllFromAssembly(assemblyName))
-        if (const TypeInfo* marked = FindTypeWithAttribute<Marker>(*type)) found.emplace_back(type, marked->Attributes.Find<Marker>());
+        if (const TypeInfo* marked = FindTypeWithAttribute<Marker>(*type))
+            found.emplace_back(type, marked->Attributes.Find<Marker>());
     return found;
 }
 
@@ -50,7 +54,9 @@ inline bool HasParameterlessConstructor(const TypeInfo& type) { return type.Defa
 inline const TypeInfo* BaseType(const TypeInfo& type) { return type.Base; }
 inline bool IsClass(const TypeInfo& type) { return type.Kind == TypeKind::Class; }
 inline bool IsValueType(const TypeInfo& type) { return !IsClass(type) && type.Kind != TypeKind::Reference; }
-inline bool IsPrimitive(const TypeInfo& type) { return type.Kind == TypeKind::Bool || type.Kind == TypeKind::Integer || type.Kind == TypeKind::Float; }
+inline bool IsPrimitive(const TypeInfo& type) {
+    return type.Kind == TypeKind::Bool || type.Kind == TypeKind::Integer || type.Kind == TypeKind::Float;
+}
 inline bool IsArray(const TypeInfo& type) { return type.Kind == TypeKind::List; }
 inline bool IsEnum(const TypeInfo& type) { return type.Kind == TypeKind::Enum; }
 inline bool IsGenericType(const TypeInfo& type) { return type.Kind != TypeKind::Text && type.FullName.ends_with('>'); }

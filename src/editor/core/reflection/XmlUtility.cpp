@@ -27,17 +27,20 @@ void Write(pugi::xml_node element, TypedPointer value) {
     if (type.ToText) {
         element.text().set(type.ToText(value.Address).c_str());
     } else if (type.Kind == TypeKind::List) {
-        for (size_t i = 0; i < type.ListSize(value.Address); ++i) Write(element.append_child(ItemName), {type.ListItem(value.Address, i), type.Element});
+        for (size_t i = 0; i < type.ListSize(value.Address); ++i)
+            Write(element.append_child(ItemName), {type.ListItem(value.Address, i), type.Element});
     } else {
         for (const MemberInfo* field : Reflection::GetSerializableFields(type, false))
-            if (field->ValueType->Kind != TypeKind::Reference) Write(element.append_child(field->Name.c_str()), field->Locate(value));
+            if (field->ValueType->Kind != TypeKind::Reference)
+                Write(element.append_child(field->Name.c_str()), field->Locate(value));
     }
 }
 
 void Read(pugi::xml_node element, TypedPointer value) {
     const TypeInfo& type = *value.Type;
     if (type.FromText) {
-        if (!type.FromText(value.Address, element.text().get())) throw std::invalid_argument(std::string("<") + element.name() + "> holds no " + type.Name);
+        if (!type.FromText(value.Address, element.text().get()))
+            throw std::invalid_argument(std::string("<") + element.name() + "> holds no " + type.Name);
     } else if (type.Kind == TypeKind::List && type.ResizeList) {
         const auto items = element.children(ItemName);
         type.ResizeList(value.Address, size_t(std::distance(items.begin(), items.end())));
@@ -61,7 +64,8 @@ std::string XmlSerializer::Serialize(TypedPointer object) const {
 
 void XmlSerializer::Deserialize(std::string_view xml, TypedPointer object) const {
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto parsed =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) throw std::invalid_argument(parsed.description());
     const pugi::xml_node root = document.child(RootName(m_type).c_str());
     if (!root) throw std::invalid_argument("the text describes no " + m_type.Name);

@@ -23,10 +23,12 @@ void Splash::Show(std::function<void()> action) {
 
 void Splash::FadeOut() {
     if (m_loadingText) FadeProgress(1.f, 0.f, 0.f, TextFadeSeconds, *m_loadingText, AnimationEasing::EaseInCubic);
-    FadeProgress(1.f, 0.f, TextFadeSeconds, FadeSeconds, *m_progress, AnimationEasing::EaseInCubic, [this] { Destroy(&Object()); });
+    FadeProgress(1.f, 0.f, TextFadeSeconds, FadeSeconds, *m_progress, AnimationEasing::EaseInCubic,
+                 [this] { Destroy(&Object()); });
 }
 
-void Splash::FadeProgress(float from, float to, float delay, float duration, CanvasGroup& group, float (*easing)(float), std::function<void()> done) {
+void Splash::FadeProgress(float from, float to, float delay, float duration, CanvasGroup& group, float (*easing)(float),
+                          std::function<void()> done) {
     const auto show = [group = Ref(&group), done](Tracked*, float alpha, float, bool completed) {
         if (group) group->SetAlpha(alpha);
         if (completed && done) done();

@@ -17,7 +17,8 @@ public:
 
     /// Calls the action when the splash is fully shown.
     void Show(std::function<void()> action);
-    void FadeProgress(float from, float to, float delay, float duration, CanvasGroup& group, float (*easing)(float), std::function<void()> done = {});
+    void FadeProgress(float from, float to, float delay, float duration, CanvasGroup& group, float (*easing)(float),
+                      std::function<void()> done = {});
 
 private:
     void FadeOut();

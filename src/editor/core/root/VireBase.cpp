@@ -24,7 +24,8 @@ constexpr const char* InstanceName = "Instance";
 
 DEFINE_TYPE(VireBase) {
     type.Order(-90);
-    FIELDS(m_cameraLayerSettings, m_createHierarchyRoot, m_useBuiltinUndo, m_enableVRIfAvailable, m_isOpened, m_eventSystem, IsOpenedEvent, IsClosedEvent);
+    FIELDS(m_cameraLayerSettings, m_createHierarchyRoot, m_useBuiltinUndo, m_enableVRIfAvailable, m_isOpened,
+           m_eventSystem, IsOpenedEvent, IsClosedEvent);
     METHODS(Close, SetIsOpened, SetIsPlaying);
 }
 
@@ -39,7 +40,8 @@ void VireBase::SetInstance(IVire* editor) {
 }
 
 void VireBase::Init() {
-    Log::Info("Vire {} initialized. Persistent Data Path: {}", VireVersion::Version, Application::DataFolder().string());
+    Log::Info("Vire {} initialized. Persistent Data Path: {}", VireVersion::Version,
+              Application::DataFolder().string());
     if (!IOC::IsFallbackRegistered<IVire>()) IOC::RegisterFallback<IVire>(&RegisterVire);
 }
 
@@ -57,7 +59,8 @@ void VireBase::BuildUp(SceneObject& editor) {
     scene.SetActive(false);
     scene.AddComponent<Canvas>();
     Camera* camera = Camera::Main();
-    scene.AddComponent<VireSceneWindow>().m_camera = camera ? camera : &SceneObject::Create("Vire SceneView Camera").AddComponent<Camera>();
+    scene.AddComponent<VireSceneWindow>().m_camera =
+        camera ? camera : &SceneObject::Create("Vire SceneView Camera").AddComponent<Camera>();
     scene.SetActive(true);
 }
 
@@ -154,7 +157,8 @@ void VireBase::Close() {
 void VireBase::SetIsBusy(bool busy) {
     if (!busy && m_counter == 0) return;
     m_counter += busy ? 1 : -1;
-    if (busy && m_counter == 1) Log::Logged().Subscribe(this, [this](LogKind kind, std::string_view) { OnLogged(kind); });
+    if (busy && m_counter == 1)
+        Log::Logged().Subscribe(this, [this](LogKind kind, std::string_view) { OnLogged(kind); });
     else if (m_counter == 0) Log::Logged().Unsubscribe(this);
     IsBusyChanged.Raise();
 }
@@ -172,7 +176,8 @@ void VireBase::SetIsPlaying(bool playing) {
     m_isPlayModeStateChanging = true;
     m_isPlaying = playing;
     if (std::exchange(m_arePlaymodeEventsPending, true)) return;
-    if (Object().ActiveInHierarchy() && !IsBeingDestroyed()) m_playmodeEvents = StartRoutine(RaisePlaymodeEventsAtEndOfFrame());
+    if (Object().ActiveInHierarchy() && !IsBeingDestroyed())
+        m_playmodeEvents = StartRoutine(RaisePlaymodeEventsAtEndOfFrame());
     else RaisePendingPlaymodeEvents();
 }
 

@@ -11,7 +11,8 @@ ExposedObjects EditableLastSiblingFirst(const SceneObjects& objects) {
     ExposedObjects editable;
     for (SceneObject* object : objects)
         if (auto* exposed = object ? object->GetComponent<ExposeToEditor>() : nullptr) editable.push_back(exposed);
-    std::ranges::stable_sort(editable, std::greater(), [](ExposeToEditor* exposed) { return exposed->GetTransform().SiblingIndex(); });
+    std::ranges::stable_sort(editable, std::greater(),
+                             [](ExposeToEditor* exposed) { return exposed->GetTransform().SiblingIndex(); });
     return editable;
 }
 

@@ -12,7 +12,8 @@ void VireBase::OnFrame() {
     UpdateCurrentInputField();
     const IInput& input = Input();
     const bool scrollStarted = HasScrollStarted();
-    const bool pointerEvent = input.GetPointerDown(0) || input.GetPointerDown(1) || input.GetPointerDown(2) || input.GetPointerUp(0);
+    const bool pointerEvent =
+        input.GetPointerDown(0) || input.GetPointerDown(1) || input.GetPointerDown(2) || input.GetPointerUp(0);
     const bool keyEvent = input.IsAnyKeyDown() && !IsInputFieldFocused();
     if (!pointerEvent && !scrollStarted && !keyEvent) return;
 
@@ -61,7 +62,8 @@ bool VireBase::IsPointerOverUI() {
 }
 
 bool VireBase::HitsUI(Vec2 screenPoint) const {
-    return std::ranges::any_of(m_eventSystem->RaycastAll(screenPoint), [](const RaycastResult& hit) { return hit.Object->Layer() == Layers::UI; });
+    return std::ranges::any_of(m_eventSystem->RaycastAll(screenPoint),
+                               [](const RaycastResult& hit) { return hit.Object->Layer() == Layers::UI; });
 }
 
 void VireBase::UpdateCurrentInputField() {
@@ -91,7 +93,9 @@ bool VireBase::Contains(const RuntimeWindow& window) const {
 
 int VireBase::GetIndex(RuntimeWindowType type) const {
     const auto isTaken = [&](int index) {
-        return std::ranges::any_of(m_windows, [&](const RuntimeWindow* window) { return window && window->WindowType() == type && window->Index() == index; });
+        return std::ranges::any_of(m_windows, [&](const RuntimeWindow* window) {
+            return window && window->WindowType() == type && window->Index() == index;
+        });
     };
     int index = 0;
     while (isTaken(index)) ++index;

@@ -16,7 +16,9 @@ void RuntimeSelection::SetObjects(Entities objects) {
     else Apply(std::move(objects));
 }
 
-bool RuntimeSelection::IsSelected(const Entity* object) const { return m_members.contains(const_cast<Entity*>(object)); }
+bool RuntimeSelection::IsSelected(const Entity* object) const {
+    return m_members.contains(const_cast<Entity*>(object));
+}
 
 void RuntimeSelection::Select(Entity* activeObject, Entities selection) {
     if (!IsSelectionChanged(selection)) return;

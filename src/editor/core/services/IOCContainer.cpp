@@ -16,7 +16,8 @@ void IOCContainer::Clear() {
 void IOCContainer::Add(Table& table, const std::type_info& type, const Item& item, bool isFallback) {
     if (!item.IsUsable()) throw std::invalid_argument(item.IsFactory ? "func" : "instance");
     if (Find(table, type))
-        Log::Warning("{}type {} already registered.", isFallback && item.IsFactory ? "fallback for " : "", FullTypeName(type));
+        Log::Warning("{}type {} already registered.", isFallback && item.IsFactory ? "fallback for " : "",
+                     FullTypeName(type));
     table[type] = item;
 }
 

@@ -4,11 +4,13 @@
 
 namespace Quorvex::Vircom {
 
-std::unique_ptr<Lock::LockReleaser> Lock::Wait(Callback lockedCallback, Callback releasedCallback, std::stop_token cancellation) {
+std::unique_ptr<Lock::LockReleaser> Lock::Wait(Callback lockedCallback, Callback releasedCallback,
+                                               std::stop_token cancellation) {
     auto claim = std::make_unique<LockReleaser>(*this, std::move(lockedCallback), std::move(releasedCallback));
     const std::lock_guard guard(m_mutex);
     m_waiting.push_back(claim.get());
-    claim->m_onCancel = std::make_unique<std::stop_callback<Callback>>(cancellation, [waiter = claim.get()] { waiter->Cancel(); });
+    claim->m_onCancel =
+        std::make_unique<std::stop_callback<Callback>>(cancellation, [waiter = claim.get()] { waiter->Cancel(); });
     GrantNext();
     return claim;
 }
@@ -23,7 +25,8 @@ void Lock::GrantNext() {
 
 void Lock::LockReleaser::Cancel() {
     const std::lock_guard guard(m_lock.m_mutex);
-    if (std::erase(m_lock.m_waiting, this) > 0) Acquired.Fail(std::make_exception_ptr(std::runtime_error("the wait for a lock was cancelled")));
+    if (std::erase(m_lock.m_waiting, this) > 0)
+        Acquired.Fail(std::make_exception_ptr(std::runtime_error("the wait for a lock was cancelled")));
 }
 
 void Lock::LockReleaser::Dispose() {

@@ -17,7 +17,8 @@ public:
     class LockReleaser;
 
     /// The releaser holds the slot once its task has completed. The task fails if the wait was cancelled.
-    std::unique_ptr<LockReleaser> Wait(Callback lockedCallback = {}, Callback releasedCallback = {}, std::stop_token cancellation = {});
+    std::unique_ptr<LockReleaser> Wait(Callback lockedCallback = {}, Callback releasedCallback = {},
+                                       std::stop_token cancellation = {});
 
 private:
     void GrantNext();
@@ -32,7 +33,8 @@ class Lock::LockReleaser {
 public:
     const Task Acquired;
 
-    LockReleaser(Lock& lock, Callback locked, Callback released) : m_lock(lock), m_locked(std::move(locked)), m_released(std::move(released)) {}
+    LockReleaser(Lock& lock, Callback locked, Callback released)
+        : m_lock(lock), m_locked(std::move(locked)), m_released(std::move(released)) {}
     LockReleaser(const LockReleaser&) = delete;
     ~LockReleaser() { Dispose(); }
 

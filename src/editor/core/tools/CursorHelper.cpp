@@ -15,7 +15,8 @@ bool CursorHelper::SetCursor(const void* locker, const Image& texture, Vec2 hots
     Cursor::UseSystemImage();
     if (IsAlive(shown)) {
         const Vec2 size{float(shown->Width()), float(shown->Height())};
-        Cursor::SetImage(shown->Pixels(), shown->Width(), shown->Height(), Scale(texture ? hotspot : m_defaultHotspot, size));
+        Cursor::SetImage(shown->Pixels(), shown->Width(), shown->Height(),
+                         Scale(texture ? hotspot : m_defaultHotspot, size));
     }
     return true;
 }

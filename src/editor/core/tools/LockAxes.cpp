@@ -9,7 +9,8 @@ namespace Quorvex::Vircom {
 namespace {
 
 /// The value that all share, when at least one asks for an override.
-template <class Value> std::optional<Value> AgreedOverride(const std::vector<LockAxes*>& all, bool LockAxes::*isSet, Value LockAxes::*value) {
+template <class Value>
+std::optional<Value> AgreedOverride(const std::vector<LockAxes*>& all, bool LockAxes::*isSet, Value LockAxes::*value) {
     if (std::ranges::none_of(all, isSet)) return std::nullopt;
     const Value first = all.front()->*value;
     const bool agreed = std::ranges::all_of(all, [&](const LockAxes* axes) { return axes->*value == first; });

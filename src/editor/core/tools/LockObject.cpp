@@ -4,7 +4,9 @@ namespace Quorvex::Vircom {
 
 AxisLocks& AxisLocks::operator|=(const AxisLocks& other) {
     using L = AxisLocks;
-    for (auto flag : {&L::PositionX, &L::PositionY, &L::PositionZ, &L::RotationX, &L::RotationY, &L::RotationZ, &L::RotationFree, &L::RotationScreen, &L::ScaleX, &L::ScaleY, &L::ScaleZ, &L::RectXY, &L::RectYZ, &L::RectXZ})
+    for (auto flag :
+         {&L::PositionX, &L::PositionY, &L::PositionZ, &L::RotationX, &L::RotationY, &L::RotationZ, &L::RotationFree,
+          &L::RotationScreen, &L::ScaleX, &L::ScaleY, &L::ScaleZ, &L::RectXY, &L::RectYZ, &L::RectXZ})
         this->*flag |= other.*flag;
     return *this;
 }

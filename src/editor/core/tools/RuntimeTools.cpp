@@ -50,15 +50,25 @@ void RuntimeTools::SetSnappingMode(Vircom::SnappingMode mode) { Change(m_snappin
 void RuntimeTools::SetLockAxes(std::shared_ptr<LockObject> lock) { Change(m_lockAxes, lock, LockAxesChanged); }
 void RuntimeTools::SetShowGizmos(bool show) { Change(m_showGizmos, show, ShowGizmosChanged); }
 
-void RuntimeTools::SetShowSelectionGizmos(bool show) { Change(m_showSelectionGizmos, show, ShowSelectionGizmosChanged); }
+void RuntimeTools::SetShowSelectionGizmos(bool show) {
+    Change(m_showSelectionGizmos, show, ShowSelectionGizmosChanged);
+}
 
-void RuntimeTools::SetIsBoxSelectionEnabled(bool enabled) { Change(m_isBoxSelectionEnabled, enabled, IsBoxSelectionEnabledChanged); }
+void RuntimeTools::SetIsBoxSelectionEnabled(bool enabled) {
+    Change(m_isBoxSelectionEnabled, enabled, IsBoxSelectionEnabledChanged);
+}
 
-void RuntimeTools::SetPivotMode(RuntimePivotMode mode) { Change(m_pivotMode, mode, PivotModeChanged, PivotModeChanging); }
+void RuntimeTools::SetPivotMode(RuntimePivotMode mode) {
+    Change(m_pivotMode, mode, PivotModeChanged, PivotModeChanging);
+}
 
-void RuntimeTools::SetPivotRotation(RuntimePivotRotation rotation) { Change(m_pivotRotation, rotation, PivotRotationChanged, PivotRotationChanging); }
+void RuntimeTools::SetPivotRotation(RuntimePivotRotation rotation) {
+    Change(m_pivotRotation, rotation, PivotRotationChanged, PivotRotationChanging);
+}
 
-void RuntimeTools::SetSelectionMode(Vircom::SelectionMode mode) { Change(m_selectionMode, mode, SelectionModeChanged, SelectionModeChanging); }
+void RuntimeTools::SetSelectionMode(Vircom::SelectionMode mode) {
+    Change(m_selectionMode, mode, SelectionModeChanged, SelectionModeChanging);
+}
 
 void RuntimeTools::Reset() {
     SetActiveTool(nullptr);

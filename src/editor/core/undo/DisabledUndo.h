@@ -22,7 +22,10 @@ public:
     void Erase(Ref<Tracked>, Ref<Tracked>, bool) override {}
     void Store() override {}
     void Restore() override {}
-    std::shared_ptr<Record> CreateRecord(std::any, std::any, std::any, UndoRedoCallback, UndoRedoCallback, PurgeCallback, EraseReferenceCallback) override { return nullptr; }
+    std::shared_ptr<Record> CreateRecord(std::any, std::any, std::any, UndoRedoCallback, UndoRedoCallback,
+                                         PurgeCallback, EraseReferenceCallback) override {
+        return nullptr;
+    }
     void Select(IRuntimeSelection&, const Entities&, Entity*) override {}
     void Select(const Entities&, Entity*) {}
     void EraseFromSelection(const Entities&) override {}

@@ -40,9 +40,12 @@ void RuntimeUndo::CancelRecord() {
     m_group.reset();
 }
 
-std::shared_ptr<Record> RuntimeUndo::CreateRecord(std::any target, std::any newState, std::any oldState, UndoRedoCallback redo, UndoRedoCallback undo, PurgeCallback purge, EraseReferenceCallback erase) {
+std::shared_ptr<Record> RuntimeUndo::CreateRecord(std::any target, std::any newState, std::any oldState,
+                                                  UndoRedoCallback redo, UndoRedoCallback undo, PurgeCallback purge,
+                                                  EraseReferenceCallback erase) {
     if (!IsAllowed()) return nullptr;
-    auto record = std::make_shared<Record>(std::move(target), std::move(newState), std::move(oldState), std::move(redo), std::move(undo), std::move(purge), std::move(erase));
+    auto record = std::make_shared<Record>(std::move(target), std::move(newState), std::move(oldState), std::move(redo),
+                                           std::move(undo), std::move(purge), std::move(erase));
     if (m_group) m_group->push_back(record);
     else Push({record});
     return record;
@@ -54,7 +57,8 @@ void RuntimeUndo::GroupRecords(int count) {
     std::vector<Step> merged;
     while (CanUndo() && (count < 0 || int(merged.size()) < count)) merged.push_back(m_stack->Pop());
     Records records;
-    for (auto step = merged.rbegin(); step != merged.rend(); ++step) records.insert(records.end(), (*step)->begin(), (*step)->end());
+    for (auto step = merged.rbegin(); step != merged.rend(); ++step)
+        records.insert(records.end(), (*step)->begin(), (*step)->end());
     if (!records.empty()) Push(std::move(records), merged);
 }
 

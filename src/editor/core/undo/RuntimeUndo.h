@@ -34,7 +34,9 @@ public:
     void Erase(Ref<Tracked> oldRef, Ref<Tracked> newRef = nullptr, bool ignoreLock = false) override;
     void Store() override;
     void Restore() override;
-    std::shared_ptr<Record> CreateRecord(std::any target, std::any newState, std::any oldState, UndoRedoCallback redo, UndoRedoCallback undo, PurgeCallback purge = {}, EraseReferenceCallback erase = {}) override;
+    std::shared_ptr<Record> CreateRecord(std::any target, std::any newState, std::any oldState, UndoRedoCallback redo,
+                                         UndoRedoCallback undo, PurgeCallback purge = {},
+                                         EraseReferenceCallback erase = {}) override;
 
     void Select(IRuntimeSelection& selection, const Entities& objects, Entity* activeObject) override;
     void EraseFromSelection(const Entities& objects) override;
@@ -42,10 +44,14 @@ public:
     void DestroyObjects(const ExposedObjects& objects, Action afterRedo = {}, Action afterUndo = {}) override;
     bool IsRecordingValues() const override { return !m_objToValue.empty(); }
     void BeginRecordValue(Entity& target, Entity& accessor, const MemberInfo& member) override;
-    void EndRecordValue(Entity& target, Entity& accessor, const MemberInfo& member, TargetErased targetErased = {}, Action afterRedo = {}, Action afterUndo = {}) override;
-    void RecordValue(Entity& target, Entity& accessor, const MemberInfo& member, Action afterRedo = {}, Action afterUndo = {}) override;
-    void BeginRecordTransform(Transform& transform, Transform* parent, int siblingIndex, TransformAction afterUndo = {}) override;
-    void EndRecordTransform(Transform& transform, Transform* parent, int siblingIndex, TransformAction afterRedo = {}) override;
+    void EndRecordValue(Entity& target, Entity& accessor, const MemberInfo& member, TargetErased targetErased = {},
+                        Action afterRedo = {}, Action afterUndo = {}) override;
+    void RecordValue(Entity& target, Entity& accessor, const MemberInfo& member, Action afterRedo = {},
+                     Action afterUndo = {}) override;
+    void BeginRecordTransform(Transform& transform, Transform* parent, int siblingIndex,
+                              TransformAction afterUndo = {}) override;
+    void EndRecordTransform(Transform& transform, Transform* parent, int siblingIndex,
+                            TransformAction afterRedo = {}) override;
     Component* AddComponent(ExposeToEditor& object, const TypeInfo& type) override;
     std::vector<Component*> AddComponentWithRequirements(ExposeToEditor& object, const TypeInfo& type) override;
     void DestroyComponent(Component& component, std::vector<const MemberInfo*> members = {}) override;
@@ -63,7 +69,8 @@ private:
     void PurgeHistory();
     void DiscardPendingValues();
     void RecordExistence(const ExposedObjects& objects, bool deleted, Action afterRedo, Action afterUndo);
-    void RecordValueChange(Entity& target, Entity& accessor, const MemberInfo& member, std::any oldValue, TargetErased targetErased, Action afterRedo, Action afterUndo);
+    void RecordValueChange(Entity& target, Entity& accessor, const MemberInfo& member, std::any oldValue,
+                           TargetErased targetErased, Action afterRedo, Action afterUndo);
 
     bool m_enabled = true;
     bool m_locked = false;

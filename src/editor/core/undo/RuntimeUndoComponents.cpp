@@ -40,7 +40,8 @@ std::vector<RectTransformState> CaptureChildLayouts(const Transform& parent) {
     std::vector<RectTransformState> layouts;
     for (const Transform* child : parent.Children()) {
         RectTransform& rect = RectTransform::Of(*child);
-        layouts.push_back({&rect, rect.AnchorMin(), rect.AnchorMax(), rect.AnchoredPosition(), rect.Pivot(), rect.SizeDelta()});
+        layouts.push_back(
+            {&rect, rect.AnchorMin(), rect.AnchorMax(), rect.AnchoredPosition(), rect.Pivot(), rect.SizeDelta()});
     }
     return layouts;
 }
@@ -102,9 +103,11 @@ std::vector<const MemberInfo*> SerializableMembers(const TypeInfo& type) {
 
 Component* RuntimeUndo::AddComponent(ExposeToEditor& object, const TypeInfo& type) {
     if (!IsAllowed()) return nullptr;
-    if (!type.Create || !type.Is(Component::StaticType())) throw std::invalid_argument(type.Name + " cannot be added as a component");
+    if (!type.Create || !type.Is(Component::StaticType()))
+        throw std::invalid_argument(type.Name + " cannot be added as a component");
     if (const Component* existing = FindConflict(object.Object(), type)) {
-        Log::Info("Can't add {} because a {} is already added to the game object!", type.Name, existing->DynamicType().Name);
+        Log::Info("Can't add {} because a {} is already added to the game object!", type.Name,
+                  existing->DynamicType().Name);
         return nullptr;
     }
     std::vector<RectTransformState> childLayouts;
@@ -120,7 +123,8 @@ Component* RuntimeUndo::AddComponent(ExposeToEditor& object, const TypeInfo& typ
         for (const RectTransformState& layout : childLayouts) layout.Restore();
         return true;
     };
-    const auto record = CreateRecord(Ref(&object.Object()), &type, ComponentSlot{}, redo, undo, {}, EraseInComponentRecord);
+    const auto record =
+        CreateRecord(Ref(&object.Object()), &type, ComponentSlot{}, redo, undo, {}, EraseInComponentRecord);
     record->Redo();
     return SlotOf(*record).Current.As<Component>();
 }
@@ -132,7 +136,8 @@ std::vector<Component*> RuntimeUndo::AddComponentWithRequirements(ExposeToEditor
         for (const std::any& marker : at->Attributes.All)
             if (const auto* required = std::any_cast<RequireComponent>(&marker))
                 for (const TypeInfo* needed : required->Types)
-                    if (needed && !object.Object().GetComponent(*needed)) added.push_back(AddComponent(object, *needed));
+                    if (needed && !object.Object().GetComponent(*needed))
+                        added.push_back(AddComponent(object, *needed));
     added.push_back(AddComponent(object, type));
     return added;
 }
@@ -158,7 +163,9 @@ void RuntimeUndo::DestroyComponent(Component& component, std::vector<const Membe
         std::any_cast<const MemberValues&>(record.NewState).WriteTo(restored);
         return true;
     };
-    CreateRecord(Ref(&component.Object()), MemberValues{}, ComponentSlot{&component}, redo, undo, {}, EraseInComponentRecord)->Redo();
+    CreateRecord(Ref(&component.Object()), MemberValues{}, ComponentSlot{&component}, redo, undo, {},
+                 EraseInComponentRecord)
+        ->Redo();
 }
 
 } // namespace Quorvex::Vircom

@@ -25,6 +25,8 @@ void RuntimeUndoInput::OnFrame() {
     else if (RedoAction()) history.Redo();
 }
 
-bool RuntimeUndoInput::IsShortcutPressed(KeyCode key) const { return m_vire->Input().GetKeyDown(key) && m_vire->Input().GetKey(ModifierKey()); }
+bool RuntimeUndoInput::IsShortcutPressed(KeyCode key) const {
+    return m_vire->Input().GetKeyDown(key) && m_vire->Input().GetKey(ModifierKey());
+}
 
 } // namespace Quorvex::Vircom

@@ -22,7 +22,8 @@ bool EraseInObjectsRecord(Record& record, Ref<Tracked> oldReference, Ref<Tracked
     ExposedObjects& objects = ObjectsOf(record);
     const auto* replacement = newReference.As<SceneObject>();
     for (Ref<ExposeToEditor>& object : objects)
-        if (object && oldReference == &object->Object()) object = replacement ? replacement->GetComponent<ExposeToEditor>() : nullptr;
+        if (object && oldReference == &object->Object())
+            object = replacement ? replacement->GetComponent<ExposeToEditor>() : nullptr;
     std::erase(objects, nullptr);
     return objects.empty();
 }
@@ -45,7 +46,8 @@ void RuntimeUndo::RecordExistence(const ExposedObjects& objects, bool deleted, A
     // Once nothing can bring a deleted object back, it goes for good.
     const auto purge = [this](Record& record) {
         for (ExposeToEditor* object : ExposedObjects(ObjectsOf(record)))
-            if (object && object->MarkAsDestroyed() && !m_markAsDestroyedDuringLastOperation.contains(object)) DestroyImmediate(&object->Object());
+            if (object && object->MarkAsDestroyed() && !m_markAsDestroyedDuringLastOperation.contains(object))
+                DestroyImmediate(&object->Object());
     };
     CreateRecord(objects, deleted, !deleted, redo, undo, purge, EraseInObjectsRecord)->Redo();
 }

@@ -10,11 +10,14 @@ struct SelectionState {
     Ref<Entity> ActiveObject;
     Entities Objects;
 
-    static SelectionState Of(const IRuntimeSelection& selection) { return {selection.activeObject(), selection.objects()}; }
+    static SelectionState Of(const IRuntimeSelection& selection) {
+        return {selection.activeObject(), selection.objects()};
+    }
 
     /// Destroyed objects count as missing, and so as equal.
     bool Matches(const SelectionState& other) const {
-        return ActiveObject.Get() == other.ActiveObject.Get() && std::ranges::equal(Objects, other.Objects, {}, &Ref<Entity>::Get, &Ref<Entity>::Get);
+        return ActiveObject.Get() == other.ActiveObject.Get() &&
+               std::ranges::equal(Objects, other.Objects, {}, &Ref<Entity>::Get, &Ref<Entity>::Get);
     }
 
     void Erase(Ref<Tracked> oldReference, Ref<Tracked> newReference) {

@@ -16,7 +16,8 @@ struct TransformState {
     bool HasPlace() const { return siblingIndex != IRuntimeUndo::NoSiblingIndex; }
 
     bool Describes(const Transform& transform) const {
-        const bool samePose = Nearly(position, transform.Position()) && Nearly(rotation, transform.Rotation()) && Nearly(scale, transform.LocalScale());
+        const bool samePose = Nearly(position, transform.Position()) && Nearly(rotation, transform.Rotation()) &&
+                              Nearly(scale, transform.LocalScale());
         return samePose && (!HasPlace() || (parent == transform.Parent() && siblingIndex == transform.SiblingIndex()));
     }
 
@@ -48,18 +49,23 @@ bool EraseInTransformRecord(Record& record, Ref<Tracked> oldReference, Ref<Track
     return false;
 }
 
-void RecordTransform(IRuntimeUndo& history, Transform& transform, Transform* parent, int siblingIndex, bool applyOnRedo, const IRuntimeUndo::TransformAction& after) {
-    const TransformState state{transform.Position(), transform.Rotation(), transform.LocalScale(), parent, siblingIndex, applyOnRedo};
-    history.CreateRecord(Ref(&transform), state, {}, Applier(true, after), Applier(false, after), {}, EraseInTransformRecord);
+void RecordTransform(IRuntimeUndo& history, Transform& transform, Transform* parent, int siblingIndex, bool applyOnRedo,
+                     const IRuntimeUndo::TransformAction& after) {
+    const TransformState state{transform.Position(), transform.Rotation(), transform.LocalScale(), parent,
+                               siblingIndex,         applyOnRedo};
+    history.CreateRecord(Ref(&transform), state, {}, Applier(true, after), Applier(false, after), {},
+                         EraseInTransformRecord);
 }
 
 } // namespace
 
-void RuntimeUndo::BeginRecordTransform(Transform& transform, Transform* parent, int siblingIndex, TransformAction afterUndo) {
+void RuntimeUndo::BeginRecordTransform(Transform& transform, Transform* parent, int siblingIndex,
+                                       TransformAction afterUndo) {
     RecordTransform(*this, transform, parent, siblingIndex, false, afterUndo);
 }
 
-void RuntimeUndo::EndRecordTransform(Transform& transform, Transform* parent, int siblingIndex, TransformAction afterRedo) {
+void RuntimeUndo::EndRecordTransform(Transform& transform, Transform* parent, int siblingIndex,
+                                     TransformAction afterRedo) {
     RecordTransform(*this, transform, parent, siblingIndex, true, afterRedo);
 }
 

@@ -43,21 +43,25 @@ EraseReferenceCallback Eraser(IRuntimeUndo::TargetErased targetErased) {
 
 void RuntimeUndo::BeginRecordValue(Entity& target, Entity& accessor, const MemberInfo& member) {
     if (!IsAllowed()) return;
-    const bool isNew = m_objToValue.insert_or_assign({target.Identity().Bits(), &member}, member.Get(Typed(accessor))).second;
+    const bool isNew =
+        m_objToValue.insert_or_assign({target.Identity().Bits(), &member}, member.Get(Typed(accessor))).second;
     if (!isNew) Log::Warning("Unfinished record value operation for {} exist", member.Name);
 }
 
-void RuntimeUndo::EndRecordValue(Entity& target, Entity& accessor, const MemberInfo& member, TargetErased targetErased, Action afterRedo, Action afterUndo) {
+void RuntimeUndo::EndRecordValue(Entity& target, Entity& accessor, const MemberInfo& member, TargetErased targetErased,
+                                 Action afterRedo, Action afterUndo) {
     if (!IsAllowed()) return;
     if (auto pending = m_objToValue.extract({target.Identity().Bits(), &member}))
         RecordValueChange(target, accessor, member, std::move(pending.mapped()), targetErased, afterRedo, afterUndo);
 }
 
-void RuntimeUndo::RecordValue(Entity& target, Entity& accessor, const MemberInfo& member, Action afterRedo, Action afterUndo) {
+void RuntimeUndo::RecordValue(Entity& target, Entity& accessor, const MemberInfo& member, Action afterRedo,
+                              Action afterUndo) {
     RecordValueChange(target, accessor, member, member.Get(Typed(accessor)), {}, afterRedo, afterUndo);
 }
 
-void RuntimeUndo::RecordValueChange(Entity& target, Entity& accessor, const MemberInfo& member, std::any oldValue, TargetErased targetErased, Action afterRedo, Action afterUndo) {
+void RuntimeUndo::RecordValueChange(Entity& target, Entity& accessor, const MemberInfo& member, std::any oldValue,
+                                    TargetErased targetErased, Action afterRedo, Action afterUndo) {
     SetValuesState before{&accessor}, after{&accessor};
     before.Values.Add(member, std::move(oldValue));
     after.Values.Capture(member, accessor);

@@ -19,7 +19,8 @@ void DragDropTarget::OnCreate() {
     }
     if (m_dragDropTargetGO) {
         for (auto* target : m_dragDropTargetGO->GetComponents<IDragDropTarget>()) m_dragDropTargets.push_back(target);
-        if (m_dragDropTargets.empty()) Log::Warning("dragDropTargetGO does not contains components with IDragDropTarget interface implemented");
+        if (m_dragDropTargets.empty())
+            Log::Warning("dragDropTargetGO does not contains components with IDragDropTarget interface implemented");
     }
     if (m_dragDropTargets.empty()) m_dragDropTargets.push_back(this);
     AwakeOverride();

@@ -26,7 +26,8 @@ void Pointer::Init() {
     if (!camera) return intoNothing;
     const Vec2 point = ScreenPoint();
     const Rect view = camera->PixelRect();
-    if (view.Width == 0.f || view.Height == 0.f || (m_clampToCameraPixelRect && !view.Contains(point))) return intoNothing;
+    if (view.Width == 0.f || view.Height == 0.f || (m_clampToCameraPixelRect && !view.Contains(point)))
+        return intoNothing;
     return camera->ScreenPointToRay(point);
 }
 

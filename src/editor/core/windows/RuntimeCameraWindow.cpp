@@ -46,7 +46,9 @@ void RuntimeCameraWindow::AwakeOverride() {
     if (!m_camera) return;
 
     CreateWindowBackground();
-    const bool usesTexture = RenderTextureUsage == Vircom::RenderTextureUsage::On || (RenderTextureUsage == Vircom::RenderTextureUsage::UsePipelineSettings && RenderPipelineInfo::ForceUseRenderTextures);
+    const bool usesTexture = RenderTextureUsage == Vircom::RenderTextureUsage::On ||
+                             (RenderTextureUsage == Vircom::RenderTextureUsage::UsePipelineSettings &&
+                              RenderPipelineInfo::ForceUseRenderTextures);
     if (!usesTexture) DestroyImmediate(m_camera->GetComponent<RenderTextureCamera>());
     RenderPipelineInfo::XRFix(*m_camera);
     SetCullingMask();

@@ -36,16 +36,22 @@ void SimpleEditor::OnStart() {
     tools.PivotModeChanged.Subscribe(this, &SimpleEditor::OnPivotModeChanged);
     tools.PivotRotationChanged.Subscribe(this, &SimpleEditor::OnPivotRotationChanged);
     IRuntimeUndo& history = m_editor->Undo();
-    for (Event<>* event : {&history.UndoCompleted, &history.RedoCompleted, &history.StateChanged}) event->Subscribe(this, &SimpleEditor::UpdateUndoRedoButtons);
+    for (Event<>* event : {&history.UndoCompleted, &history.RedoCompleted, &history.StateChanged})
+        event->Subscribe(this, &SimpleEditor::UpdateUndoRedoButtons);
     SubscribeUIEvents();
 }
 
 std::array<SimpleEditor::ToolToggle, 5> SimpleEditor::ToolToggles() const {
-    return {{{RuntimeTool::View, m_viewToggle}, {RuntimeTool::Move, m_positionToggle}, {RuntimeTool::Rotate, m_rotationToggle}, {RuntimeTool::Scale, m_scaleToggle}, {RuntimeTool::Rect, m_rectToggle}}};
+    return {{{RuntimeTool::View, m_viewToggle},
+             {RuntimeTool::Move, m_positionToggle},
+             {RuntimeTool::Rotate, m_rotationToggle},
+             {RuntimeTool::Scale, m_scaleToggle},
+             {RuntimeTool::Rect, m_rectToggle}}};
 }
 
 void SimpleEditor::SubscribeUIEvents() {
-    for (const ToolToggle& toggle : ToolToggles()) AddListener(toggle.Control, &Toggle::OnValueChanged, this, [this, toggle] { OnToolToggle(toggle); });
+    for (const ToolToggle& toggle : ToolToggles())
+        AddListener(toggle.Control, &Toggle::OnValueChanged, this, [this, toggle] { OnToolToggle(toggle); });
     AddListener(m_pivotModeToggle, &Toggle::OnValueChanged, this, &SimpleEditor::OnPivotModeToggle);
     AddListener(m_pivotRotationToggle, &Toggle::OnValueChanged, this, &SimpleEditor::OnPivotRotationToggle);
     AddListener(m_undoButton, &Button::OnClick, this, &SimpleEditor::OnUndoClick);
@@ -68,9 +74,13 @@ void SimpleEditor::OnToolToggle(const ToolToggle& clicked) {
     if (group && !group->ActiveToggle()) clicked.Control->SetIsOnWithoutNotify(true);
 }
 
-void SimpleEditor::OnPivotModeToggle(bool on) { m_editor->Tools().SetPivotMode(on ? RuntimePivotMode::Center : RuntimePivotMode::Pivot); }
+void SimpleEditor::OnPivotModeToggle(bool on) {
+    m_editor->Tools().SetPivotMode(on ? RuntimePivotMode::Center : RuntimePivotMode::Pivot);
+}
 
-void SimpleEditor::OnPivotRotationToggle(bool on) { m_editor->Tools().SetPivotRotation(on ? RuntimePivotRotation::Global : RuntimePivotRotation::Local); }
+void SimpleEditor::OnPivotRotationToggle(bool on) {
+    m_editor->Tools().SetPivotRotation(on ? RuntimePivotRotation::Global : RuntimePivotRotation::Local);
+}
 
 void SimpleEditor::OnUndoClick() { m_editor->Undo().Undo(); }
 
@@ -84,7 +94,9 @@ void SimpleEditor::OnToolChanged() {
 
 void SimpleEditor::OnPivotModeChanged() {
     const RuntimePivotMode mode = m_editor->Tools().PivotMode();
-    const std::string name = mode == RuntimePivotMode::Center ? "Center" : mode == RuntimePivotMode::Pivot ? "Pivot" : "Custom";
+    const std::string name = mode == RuntimePivotMode::Center  ? "Center"
+                             : mode == RuntimePivotMode::Pivot ? "Pivot"
+                                                               : "Custom";
     ShowSetting(m_pivotModeToggle, mode == RuntimePivotMode::Center, name + " (Z)");
 }
 

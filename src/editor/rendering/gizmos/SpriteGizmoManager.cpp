@@ -74,9 +74,12 @@ void SpriteGizmoManager::Refresh() {
 void SpriteGizmoManager::Initialize() {
     if (m_types) return Log::Warning("Already initialized");
     m_typeToMeshAndMaterial = m_registered;
-    const std::pair<const TypeInfo*, const char*> builtIn[] = {{&Light::StaticType(), LightGizmo}, {&Camera::StaticType(), CameraGizmo}, {&AudioSource::StaticType(), AudioSourceGizmo}};
+    const std::pair<const TypeInfo*, const char*> builtIn[] = {{&Light::StaticType(), LightGizmo},
+                                                               {&Camera::StaticType(), CameraGizmo},
+                                                               {&AudioSource::StaticType(), AudioSourceGizmo}};
     for (const auto& [type, path] : builtIn)
-        if (const auto material = Resources::Load<Material>(path); material && !m_registered.Contains(type)) m_typeToMeshAndMaterial[type] = {GraphicsUtility::CreateQuad(), material};
+        if (const auto material = Resources::Load<Material>(path); material && !m_registered.Contains(type))
+            m_typeToMeshAndMaterial[type] = {GraphicsUtility::CreateQuad(), material};
 
     Types types;
     for (const auto& [type, icon] : m_typeToMeshAndMaterial) types.push_back(type);
@@ -90,7 +93,9 @@ void SpriteGizmoManager::Initialize() {
 
 void SpriteGizmoManager::Cleanup() {
     if (m_editor)
-        for (Event<>* event : {&m_editor->IsOpenedChanged, &m_editor->BeforePlaymodeStateChange, &m_editor->PlaymodeStateChanged}) event->Unsubscribe(this);
+        for (Event<>* event :
+             {&m_editor->IsOpenedChanged, &m_editor->BeforePlaymodeStateChange, &m_editor->PlaymodeStateChanged})
+            event->Unsubscribe(this);
     UnsubscribeAndDestroy();
     m_types.reset();
     m_typeToMeshAndMaterial.Clear();

@@ -23,8 +23,11 @@ bool IsScript(const Component& component) { return component.DynamicType().FullN
 class Borrowed {
 public:
     explicit Borrowed(SceneObject& object)
-        : m_transform(object.GetTransform()), m_parent(m_transform.Parent()), m_siblingIndex(m_transform.SiblingIndex()), m_position(m_transform.LocalPosition()), m_rotation(m_transform.LocalRotation()), m_scale(m_transform.LocalScale()), m_wasActive(object.ActiveSelf()) {
-        for (const Transform* part : object.GetComponentsInChildren<Transform>(Inactive::Include)) m_layers.emplace_back(&part->Object(), part->Object().Layer());
+        : m_transform(object.GetTransform()), m_parent(m_transform.Parent()),
+          m_siblingIndex(m_transform.SiblingIndex()), m_position(m_transform.LocalPosition()),
+          m_rotation(m_transform.LocalRotation()), m_scale(m_transform.LocalScale()), m_wasActive(object.ActiveSelf()) {
+        for (const Transform* part : object.GetComponentsInChildren<Transform>(Inactive::Include))
+            m_layers.emplace_back(&part->Object(), part->Object().Layer());
     }
 
     ~Borrowed() {
@@ -60,15 +63,21 @@ void ObjectToTexture::OnCreate() {
     if (Camera) Camera->SetEnabled(false);
 }
 
-ObjectToTexture::Picture ObjectToTexture::TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback) { return TakeObjectSnapshot(object, fallback, defaultPosition); }
+ObjectToTexture::Picture ObjectToTexture::TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback) {
+    return TakeObjectSnapshot(object, fallback, defaultPosition);
+}
 
-ObjectToTexture::Picture ObjectToTexture::TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback, Vec3 position) {
+ObjectToTexture::Picture ObjectToTexture::TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback,
+                                                             Vec3 position) {
     return TakeObjectSnapshot(object, fallback, position, Quat::Euler(defaultRotation), defaultScale);
 }
 
-ObjectToTexture::Picture ObjectToTexture::TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback, Vec3 position, Quat rotation, Vec3 scale, float previewScale, bool instantiate) {
+ObjectToTexture::Picture ObjectToTexture::TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback,
+                                                             Vec3 position, Quat rotation, Vec3 scale,
+                                                             float previewScale, bool instantiate) {
     if (!Camera) throw std::logic_error("Object Image Camera must be set");
-    if (Layers::Bit(objectImageLayer) == 0) throw std::logic_error("Object Image Layer must specify a valid layer between 0 and 31");
+    if (Layers::Bit(objectImageLayer) == 0)
+        throw std::logic_error("Object Image Layer must specify a valid layer between 0 and 31");
 
     // A template can never be shown itself.
     if (!instantiate && !object.IsTemplate()) {
@@ -79,7 +88,8 @@ ObjectToTexture::Picture ObjectToTexture::TakeObjectSnapshot(SceneObject& object
         return Photograph(object, scale, previewScale);
     }
     SceneObject* copy = &CopyForPicture(object, position, rotation * object.GetTransform().Rotation().Inverse());
-    if (fallback && !HasRenderer(*copy)) DestroyImmediate(std::exchange(copy, &Instantiate(*fallback, position, rotation)));
+    if (fallback && !HasRenderer(*copy))
+        DestroyImmediate(std::exchange(copy, &Instantiate(*fallback, position, rotation)));
     Picture picture = Photograph(*copy, scale, previewScale);
     DestroyImmediate(copy);
     return picture;

@@ -27,7 +27,8 @@ public:
     Picture TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback);
     Picture TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback, Vec3 position);
     /// `previewScale` applies after the camera is fitted. Without `instantiate`, the object itself is borrowed.
-    Picture TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback, Vec3 position, Quat rotation, Vec3 scale, float previewScale = 1.f, bool instantiate = true);
+    Picture TakeObjectSnapshot(SceneObject& object, const SceneObject* fallback, Vec3 position, Quat rotation,
+                               Vec3 scale, float previewScale = 1.f, bool instantiate = true);
     static void SetLayerRecursively(SceneObject& object, int layer) { object.SetLayerRecursively(layer); }
 
     void OnCreate() override;

@@ -36,7 +36,9 @@ SceneObject* ObjectOf(const PreviewedResource& resource) {
 
 } // namespace
 
-DEFINE_TYPE(ResourcePreviewUtility) { FIELDS(m_objectToTextureCamera, m_fallbackTemplate, PreviewObjectScale, PreviewScale); }
+DEFINE_TYPE(ResourcePreviewUtility) {
+    FIELDS(m_objectToTextureCamera, m_fallbackTemplate, PreviewObjectScale, PreviewScale);
+}
 
 void ResourcePreviewUtility::OnCreate() {
     const Ref<IVire> editor = IOC::Resolve<IVire>();
@@ -78,10 +80,13 @@ void ResourcePreviewUtility::BuildMaterialSphere() {
     m_materialPreviewRenderer = &sphere.AddComponent<MeshRenderer>();
 }
 
-::Camera* ResourcePreviewUtility::Camera() const { return m_objectToTextureCamera ? m_objectToTextureCamera->GetComponent<::Camera>() : nullptr; }
+::Camera* ResourcePreviewUtility::Camera() const {
+    return m_objectToTextureCamera ? m_objectToTextureCamera->GetComponent<::Camera>() : nullptr;
+}
 
 bool ResourcePreviewUtility::CanCreatePreview(const PreviewedResource& resource) const {
-    return ObjectOf(resource) || AssetOf<Material>(resource) || AssetOf<Texture2D>(resource) || AssetOf<Sprite>(resource);
+    return ObjectOf(resource) || AssetOf<Material>(resource) || AssetOf<Texture2D>(resource) ||
+           AssetOf<Sprite>(resource);
 }
 
 std::vector<uint8_t> ResourcePreviewUtility::CreatePreviewData(const PreviewedResource& resource, bool instantiate) {
@@ -100,7 +105,9 @@ std::shared_ptr<Texture2D> ResourcePreviewUtility::CreatePreview(const Previewed
 std::shared_ptr<Texture2D> ResourcePreviewUtility::FromObject(SceneObject& object, bool instantiate) {
     ObjectToTexture& studio = *m_objectToTextureCamera;
     studio.Object().SetActive(true);
-    auto picture = studio.TakeObjectSnapshot(object, m_fallbackTemplate, studio.defaultPosition, Quat::Euler(studio.defaultRotation), PreviewObjectScale, PreviewScale, instantiate);
+    auto picture =
+        studio.TakeObjectSnapshot(object, m_fallbackTemplate, studio.defaultPosition,
+                                  Quat::Euler(studio.defaultRotation), PreviewObjectScale, PreviewScale, instantiate);
     studio.Object().SetActive(false);
     return picture;
 }
@@ -126,7 +133,8 @@ std::shared_ptr<Texture2D> ResourcePreviewUtility::FromSprite(const Sprite& spri
     const auto& source = static_cast<const Texture2D&>(*sprite.Texture);
     auto picture = std::make_shared<Texture2D>(int(sprite.Rect.Width), int(sprite.Rect.Height));
     for (int y = 0; y < picture->Height(); ++y)
-        for (int x = 0; x < picture->Width(); ++x) picture->SetPixel(x, y, source.GetPixel(int(sprite.Rect.x) + x, int(sprite.Rect.y) + y));
+        for (int x = 0; x < picture->Width(); ++x)
+            picture->SetPixel(x, y, source.GetPixel(int(sprite.Rect.x) + x, int(sprite.Rect.y) + y));
     TextureScale::Bilinear(*picture, PreviewWidth(), PreviewHeight());
     return picture;
 }

@@ -6,7 +6,7 @@
 namespace Quorvex::Vircom {
 class IVire;
 class RuntimeWindow;
-}
+} // namespace Quorvex::Vircom
 
 namespace Quorvex::Gripworks {
 

@@ -71,7 +71,8 @@ void TemplateSpawnPoint::OnEndDrag(PointerEventData&) {
 }
 
 std::optional<Vec3> TemplateSpawnPoint::SurfaceUnderPointer() const {
-    for (const RaycastHit& hit : Physics::RaycastAll(m_scene->Pointer().Ray(), Math::Infinity, Layers::DefaultRaycast, Triggers::Ignore))
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(m_scene->Pointer().Ray(), Math::Infinity, Layers::DefaultRaycast, Triggers::Ignore))
         if (!hit.Collider->GetTransform().IsChildOf(TemplateInstance->GetTransform())) return hit.Point;
     return std::nullopt;
 }
@@ -97,6 +98,8 @@ SceneObject& TemplateSpawnPoint::InstantiateTemplate(const SceneObject& original
     return instance;
 }
 
-Vircom::ExposeToEditor& TemplateSpawnPoint::ExposeToEditor(SceneObject& instance) const { return instance.GetOrAddComponent<Vircom::ExposeToEditor>(); }
+Vircom::ExposeToEditor& TemplateSpawnPoint::ExposeToEditor(SceneObject& instance) const {
+    return instance.GetOrAddComponent<Vircom::ExposeToEditor>();
+}
 
 } // namespace Quorvex::Gripworks

@@ -14,13 +14,17 @@ class ExposeToEditor;
 class IVire;
 class Pointer;
 class RuntimeWindow;
-}
+} // namespace Quorvex::Vircom
 
 namespace Quorvex::Gripworks {
 
 /// A cell of a panel that shows a template. Dragging from it makes an instance, which follows the pointer over the
 /// scene and is selected when it is let go, as one undo step.
-class TemplateSpawnPoint : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class TemplateSpawnPoint : public Component,
+                           public IInitializePotentialDragHandler,
+                           public IBeginDragHandler,
+                           public IDragHandler,
+                           public IEndDragHandler {
     DECLARE_TYPE(TemplateSpawnPoint, Component)
 
 public:
@@ -44,7 +48,8 @@ public:
 protected:
     /// Level, unless the camera looks along that; then upright.
     virtual Plane GetDragPlane(const Camera& camera, const Vircom::Pointer& pointer, Vec3 scenePivot) const;
-    virtual bool GetPointOnDragPlane(const Camera& camera, const Vircom::Pointer& pointer, Vec3& point, Quat& rotation) const;
+    virtual bool GetPointOnDragPlane(const Camera& camera, const Vircom::Pointer& pointer, Vec3& point,
+                                     Quat& rotation) const;
     virtual SceneObject& InstantiateTemplate(const SceneObject& original, Vec3 point, Quat rotation) const;
     virtual Vircom::ExposeToEditor& ExposeToEditor(SceneObject& instance) const;
 

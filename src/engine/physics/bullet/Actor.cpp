@@ -33,8 +33,9 @@ LoneActor::LoneActor(Fixture& fixture, const btTransform& pose, bool setsOffTrig
         PairFilter::Of(trigger ? (setsOffTriggers ? PairFilter::MovingTrigger : PairFilter::FixedTrigger)
                                : (setsOffTriggers ? PairFilter::Kinematic : PairFilter::Scenery));
     Simulation& simulation = _world.GetSimulation();
-    _object.setBroadphaseHandle(simulation.Broadphase.createProxy(
-        _bounds.Min, _bounds.Max, geometry.getShapeType(), &_object, filter.Group, filter.Mask, &simulation.Dispatcher));
+    _object.setBroadphaseHandle(simulation.Broadphase.createProxy(_bounds.Min, _bounds.Max, geometry.getShapeType(),
+                                                                  &_object, filter.Group, filter.Mask,
+                                                                  &simulation.Dispatcher));
     WakeNeighbours();
 }
 

@@ -90,7 +90,8 @@ BodyActor& BodyActor::UpToDate() {
 }
 
 void BodyActor::OnTransformMoved(const Transform& source) {
-    if (!IsDynamic() && !Time::InPhysicsStep() && std::exchange(_lastMovedFrame, Time::FrameCount()) != Time::FrameCount())
+    if (!IsDynamic() && !Time::InPhysicsStep() &&
+        std::exchange(_lastMovedFrame, Time::FrameCount()) != Time::FrameCount())
         _secondsToArrive += Time::Delta();
     if (!_world.IsWritingPoses() || !IsDynamic()) Note(Pose);
     else if (&source != &Owner.GetTransform()) _draggedByParent = true;

@@ -105,7 +105,7 @@ void BodyActor::EndStep() {
 
 // Rest is judged by where a body stays, since the tiny kicks within a heap of limbs would never let its speed settle.
 void BodyActor::StayAwakeIfStrayed() {
-    constexpr float RestingRadius = 0.025f;   // Metres.
+    constexpr float RestingRadius = 0.025f;    // Metres.
     constexpr float RestingAlignment = 0.999f; // The cosine of half of five degrees.
     constexpr int StepsOfRest = 40;
     const bool strayed = (_current.Position - _restingPlace.Position).SquaredLength() > RestingRadius * RestingRadius ||

@@ -54,8 +54,8 @@ void ContactReports::GatherFrom(const btPersistentManifold& manifold) {
         const btVector3 where = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
         Touch touch{pair,
                     {&a.Source(), &b.Source()},
-                    {FromBullet(where), FromBullet(point.m_normalWorldOnB), &a.Fixtures()[size_t(point.m_index0)]->Owner,
-                     &b.Fixtures()[size_t(point.m_index1)]->Owner},
+                    {FromBullet(where), FromBullet(point.m_normalWorldOnB),
+                     &a.Fixtures()[size_t(point.m_index0)]->Owner, &b.Fixtures()[size_t(point.m_index1)]->Owner},
                     FromBullet(VelocityBeforeStep(b, where) - VelocityBeforeStep(a, where)),
                     FromBullet(ImpulseOnFirst(point)),
                     starts};

@@ -94,8 +94,8 @@ private:
 class HeightFieldShape final : public Shape {
 public:
     HeightFieldShape(const TerrainData& terrain, float lowest, float highest)
-        : _heights(terrain.Heights), _field(terrain.HeightmapResolution, terrain.HeightmapResolution, _heights.data(),
-                                            lowest, highest, 1, false) {
+        : _heights(terrain.Heights),
+          _field(terrain.HeightmapResolution, terrain.HeightmapResolution, _heights.data(), lowest, highest, 1, false) {
         const Vec3 cell = terrain.Size / float(terrain.HeightmapResolution - 1);
         _field.setLocalScaling(ToBullet(cell.WithY(terrain.Size.y)));
         _stride = CellsPerStride * Math::Min(cell.x, cell.z);

@@ -87,7 +87,8 @@ private:
     std::optional<ShapeHit> RaycastSide(Vec3 origin, Vec3 direction, float maxDistance) const {
         const float pace = direction.XZ().Length();
         if (pace < 1e-6f) return {};
-        auto hit = RaycastSphere(origin.WithY(0.f), direction.WithY(0.f) / pace, _capsule.getRadius(), maxDistance * pace);
+        auto hit =
+            RaycastSphere(origin.WithY(0.f), direction.WithY(0.f) / pace, _capsule.getRadius(), maxDistance * pace);
         if (!hit) return {};
         hit->Distance /= pace;
         if (std::abs(origin.y + direction.y * hit->Distance) > _capsule.getHalfHeight()) return {};

@@ -25,7 +25,8 @@ private:
     using Hook = void (Component::*)(Collider&);
 
     void GatherFrom(const Actor& a, const Actor& b);
-    static void Report(const std::vector<Overlap>& these, const std::vector<Overlap>& except, Hook hook, const char* name);
+    static void Report(const std::vector<Overlap>& these, const std::vector<Overlap>& except, Hook hook,
+                       const char* name);
 
     std::vector<Overlap> _overlaps, _overlapsBefore;
 };

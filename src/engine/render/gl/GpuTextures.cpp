@@ -53,8 +53,9 @@ GlName AttachRenderbuffer(const RenderTexture& target, GLenum format, GLenum att
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     GlName buffer(Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.Samples() > 1 ? Math::Min(target.Samples(), mostSamples) : 0,
-                                     format, target.Width(), target.Height());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER,
+                                     target.Samples() > 1 ? Math::Min(target.Samples(), mostSamples) : 0, format,
+                                     target.Width(), target.Height());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
 }

@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/PropertyBlock.h"
-#include "engine/math/Geometry.h"
 
 class Camera;
 

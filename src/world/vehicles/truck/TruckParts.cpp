@@ -54,7 +54,7 @@ void AddWalls(MeshBuilder& mesh, const MeshBuilder::Ring& foot, const MeshBuilde
 
 void AddMudguards(MeshBuilder& mesh, float rear, float front) {
     constexpr float top = 2.f * Wheels.Radius + 0.13f, reach = Wheels.Radius + 0.14f, thickness = 0.04f, width = 0.42f;
-    const std::vector<Vec2> arch{{rear - reach, 0.45f}, {rear - reach, 0.85f},   {rear - reach / 2.f, top},
+    const std::vector<Vec2> arch{{rear - reach, 0.45f},      {rear - reach, 0.85f},  {rear - reach / 2.f, top},
                                  {front + reach / 2.f, top}, {front + reach, 0.85f}, {front + reach, 0.65f}};
     mesh.Tint(Palette::Rubber);
     for (const float middle : {-Track / 2.f, Track / 2.f}) {
