@@ -25,7 +25,7 @@ function(add_test_program target library)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
+  add_executable(${target} ${sources} "${PROJECT_SOURCE_DIR}/tests/TestProcess.cpp")
   # The tests' own code is not worth optimising, and compiles much faster without.
   target_compile_options(${target} PRIVATE -O0)
   target_link_libraries(${target} PRIVATE ${library} GTest::gmock GTest::gtest_main nlohmann_json::nlohmann_json)

@@ -19,10 +19,6 @@ using namespace testing;
 
 namespace {
 
-/// A software driver's threads keep megabytes of whichever frames happened to overlap, which would pass for a leak.
-/// The driver reads this once, so it is set before any test of the program runs.
-[[maybe_unused]] const bool DrawsWithoutThreads = setenv("LP_NUM_THREADS", "0", true) == 0;
-
 double AllocatedMegabytes() {
 #ifdef __SANITIZE_ADDRESS__
     return double(__sanitizer_get_current_allocated_bytes()) / 1e6;

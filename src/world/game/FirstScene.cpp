@@ -7,6 +7,7 @@
 #include "shell/startup/Bootstrap.h"
 #include "shell/startup/LoadingCurtain.h"
 #include "world/kit/UiKit.h"
+#include "world/maps/MapScene.h"
 #include "world/screens/Logo.h"
 
 using namespace UiKit;
@@ -44,4 +45,5 @@ void BuildFirstScene() {
     SceneObject& analytics = SceneObject::Create("Analytics");
     analytics.AddComponent<Pellar::Analytics::Analytics>();
     analytics.AddComponent<FB_Analytics>();
+    PrepareMapAssets();
 }

@@ -90,6 +90,7 @@ std::shared_ptr<Material> Materials::Concrete(Color color) {
 
 std::shared_ptr<Texture2D> Textures::Generate(int width, int height, const std::function<Color(Vec2 uv)>& colorAt) {
     std::vector<Color32> pixels;
+    pixels.reserve(size_t(Math::Max(width, 0)) * size_t(Math::Max(height, 0)));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             pixels.push_back(colorAt({(float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)}));
@@ -97,13 +98,20 @@ std::shared_ptr<Texture2D> Textures::Generate(int width, int height, const std::
 }
 
 float Textures::TilingNoise(Vec2 uv, int cells) {
-    const Vec2 at = Vec2{Math::Repeat(uv.x, 1.f), Math::Repeat(uv.y, 1.f)} * float(cells);
-    const int x = int(at.x), y = int(at.y);
-    const auto alongRow = [&](int row) {
-        return Math::SmoothStep(LatticeValue(x % cells, row % cells), LatticeValue((x + 1) % cells, row % cells),
-                                at.x - float(x));
+    // Ground textures ask for this three times a pixel while a map loads, so it wraps by hand rather than through
+    // library calls.
+    const auto wrapped = [cells](float along) {
+        const float whole = float(int(along));
+        return (along - (along < whole ? whole - 1.f : whole)) * float(cells);
     };
-    return Math::SmoothStep(alongRow(y), alongRow(y + 1), at.y - float(y));
+    const float atX = wrapped(uv.x), atY = wrapped(uv.y);
+    const int x = Math::Min(int(atX), cells - 1), y = Math::Min(int(atY), cells - 1);
+    const int nextX = x + 1 == cells ? 0 : x + 1, nextY = y + 1 == cells ? 0 : y + 1;
+    const float alongX = atX - float(x);
+    const auto alongRow = [&](int row) {
+        return Math::SmoothStep(LatticeValue(x, row), LatticeValue(nextX, row), alongX);
+    };
+    return Math::SmoothStep(alongRow(y), alongRow(nextY), atY - float(y));
 }
 
 std::shared_ptr<Texture2D> Textures::SoftDisc() {

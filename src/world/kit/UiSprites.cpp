@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -17,18 +18,21 @@ constexpr float EdgeSoftness = 1.6f; ///< Pixels.
 /// A white ring in pixels, cut apart by a straight cross of `stretch` pixels for slicing.
 std::shared_ptr<Texture2D> RingTexture(float radius, float thickness, int stretch) {
     const int side = 2 * Math::CeilToInt(radius) + stretch;
-    auto texture = std::make_shared<Texture2D>(side, side);
     const auto fromMiddle = [&](int pixel) {
         return Math::Max(0.f, std::abs(float(pixel) + 0.5f - float(side) / 2.f) - float(stretch) / 2.f);
     };
+    std::vector<Color32> pixels;
+    pixels.reserve(size_t(side) * size_t(side));
     for (int y = 0; y < side; ++y) {
+        const float down = fromMiddle(y);
         for (int x = 0; x < side; ++x) {
-            const float inside = radius - Vec2{fromMiddle(x), fromMiddle(y)}.Length();
+            const float across = fromMiddle(x);
+            const float inside = radius - std::sqrt(across * across + down * down);
             const float depth = Math::Min(inside, thickness - inside);
-            texture->SetPixel(x, y, Color::White.WithAlpha(Math::Clamp01(depth / EdgeSoftness + 0.5f)));
+            pixels.push_back(Color::White.WithAlpha(Math::Clamp01(depth / EdgeSoftness + 0.5f)));
         }
     }
-    return texture;
+    return std::make_shared<Texture2D>(side, side, std::move(pixels));
 }
 
 } // namespace

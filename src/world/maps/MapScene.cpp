@@ -20,9 +20,11 @@
 #include "vehicles/base/VehicleController.h"
 #include "vehicles/player/GameController.h"
 #include "vehicles/player/PlayerController.h"
+#include "vehicles/settings/Settings.h"
 #include "world/editor/MapEditor.h"
 #include "world/kit/ModelKit.h"
 #include "world/kit/UiKit.h"
+#include "world/maps/scenery/Surfaces.h"
 #include "world/player/Player.h"
 #include "world/screens/MapControls.h"
 #include "world/screens/MapScreen.h"
@@ -108,6 +110,13 @@ InteractionCamera& AddTapToSelect(Camera& editCamera) {
 } // namespace
 
 std::span<const BaseMap> BaseMaps() { return Maps; }
+
+void PrepareMapAssets() {
+    for (Surface surface :
+         {Surface::Grass, Surface::Concrete, Surface::Asphalt, Surface::Sand, Surface::Gravel, Surface::Dirt})
+        Surfaces::GrainOf(surface);
+    Zelvan::B::Settings();
+}
 
 void BuildMapScene(const BaseMap& map) {
     ModelKit::AddDaylight();

@@ -17,3 +17,6 @@ std::span<const BaseMap> BaseMaps();
 
 /// The map's own ground, with what every map needs: entry point, cameras, screens, editor and start car.
 void BuildMapScene(const BaseMap& map);
+/// Makes what every map shares, the grounds' textures and the player's vehicles, so that no map's first frame waits for
+/// it. The start-up scene calls this, behind the first curtain.
+void PrepareMapAssets();
