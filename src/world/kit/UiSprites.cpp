@@ -21,15 +21,18 @@ std::shared_ptr<Texture2D> RingTexture(float radius, float thickness, int stretc
     const auto fromMiddle = [&](int pixel) {
         return Math::Max(0.f, std::abs(float(pixel) + 0.5f - float(side) / 2.f) - float(stretch) / 2.f);
     };
-    std::vector<Color32> pixels;
-    pixels.reserve(size_t(side) * size_t(side));
-    for (int y = 0; y < side; ++y) {
+    // The ring is mirrored across both middles, so one quarter is worked out and copied into the other three.
+    std::vector<Color32> pixels(size_t(side) * size_t(side));
+    const int half = (side + 1) / 2;
+    for (int y = 0; y < half; ++y) {
         const float down = fromMiddle(y);
-        for (int x = 0; x < side; ++x) {
+        for (int x = 0; x < half; ++x) {
             const float across = fromMiddle(x);
             const float inside = radius - std::sqrt(across * across + down * down);
             const float depth = Math::Min(inside, thickness - inside);
-            pixels.push_back(Color::White.WithAlpha(Math::Clamp01(depth / EdgeSoftness + 0.5f)));
+            const Color32 pixel = Color::White.WithAlpha(Math::Clamp01(depth / EdgeSoftness + 0.5f));
+            for (const int row : {y, side - 1 - y})
+                for (const int column : {x, side - 1 - x}) pixels[size_t(row * side + column)] = pixel;
         }
     }
     return std::make_shared<Texture2D>(side, side, std::move(pixels));
