@@ -77,9 +77,19 @@ void IdleMap(benchmark::State& state) {
     for (auto _ : state) game.RunFrames();
 }
 
+/// The time that the first frame of a load spends reading the map's file.
+double MillisecondsOfTheFileRead() {
+    const auto start = std::chrono::steady_clock::now();
+    const auto map = SavedMapData::FromJson(
+        Files::Read(Application::DataFolder() / "CustomMaps" / (std::string(MapName) + ".json")));
+    benchmark::DoNotOptimize(map);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 /// The undrawn frames of opening that map. The first one builds the scene and reads the file.
 void LoadMap(benchmark::State& state) {
     LargeMapGame game(int(state.range(0)));
+    state.counters["file_read_ms"] = MillisecondsOfTheFileRead();
     double slowest = 0.0;
     for (auto _ : state) {
         state.counters["first_frame_ms"] = MillisecondsOfAFrame(game);
