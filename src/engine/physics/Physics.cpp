@@ -68,6 +68,8 @@ std::vector<Collider*> OverlapAll(const std::unique_ptr<Shape>& shape, Vec3 cent
 
 namespace Physics {
 
+void Prepare() { Subsystem::Get<PhysicsWorld>(); }
+
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask, Triggers triggers) {
     if (!IsUsable(ray, maxDistance)) return {};
     const float length = Math::Min(maxDistance, LongestRay);

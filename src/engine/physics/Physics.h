@@ -15,6 +15,9 @@ namespace Physics {
 
 inline constexpr Vec3 Gravity{0.f, -9.81f, 0.f};
 
+/// Sets up the physics world ahead of the first collider, since that takes milliseconds. The runtime calls this.
+void Prepare();
+
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Math::Infinity,
                                   LayerMask mask = Layers::DefaultRaycast, Triggers triggers = Triggers::Hit);
 /// One hit for each collider, the nearest first.

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/input/InputFeed.h"
-#include "engine/physics/bullet/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Devices.h"
 #include "engine/platform/NativeWindow.h"
@@ -44,8 +44,8 @@ Runtime::Runtime(const RuntimeOptions& options)
     InputFeed::Reset(options.Mobile);
     Random::Seed(options.Clock ? 1 : uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     if (!options.Headless) Devices::Open();
-    // Setting up the physics world takes milliseconds, which would fall into the first frame of a scene with colliders.
-    Subsystem::Get<PhysicsWorld>();
+    // Otherwise the first frame of the first scene with colliders would wait for the physics world.
+    Physics::Prepare();
 }
 
 Runtime::~Runtime() {
