@@ -1,7 +1,10 @@
 #include "content/activators/IObjectActivator.h"
+#include "content/bots/NPCCar.h"
 #include "content/scenarios/Scenarions.h"
 #include "content/selection/InteractionCamera.h"
+#include "editor/handles/move/PositionHandle.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/scene/Transform.h"
 #include "support/MapTest.h"
 #include "vehicles/base/VehicleController.h"
 
@@ -73,6 +76,37 @@ TEST_F(ScenarioControl, PlayingPutsTheEditingControlsAway) {
     EXPECT_FALSE(game.IsShown("Close inventory"));
     EXPECT_FALSE(game.IsShown("Objects"));
     EXPECT_THAT(Scenes::FindAll<Zelvan::VehicleController>(), IsEmpty()) << "the preview drove off";
+}
+
+TEST_F(ScenarioControl, PlayWithTheInventoryOpenRightAfterPlacingLeavesNothingToEdit) {
+    game.Tap("Objects");
+    game.Tap("Vehicles tab");
+    game.Tap("Place");
+    ASSERT_THAT(Placed(), SizeIs(1));
+    SceneObject& bot = *Placed().back()->SceneObject();
+    const Vec3 botPoint = bot.GetTransform().Position() + Vec3::Up;
+    // The bot's own body is put away during play, so a crate beside it shows whether taps still select.
+    const Vec3 cratePoint = botPoint + Vec3::Right * 5.f;
+    Spawn("crate", cratePoint - Vec3::Up);
+    const auto& handle = *bot.GetComponent<Quorvex::Gripworks::PositionHandle>();
+    const InteractionCamera& selection = *InteractionCamera::Instance();
+
+    game.Tap("Play");
+    game.RunFrames(2);
+    EXPECT_FALSE(selection.LastInteractionObject);
+    EXPECT_FALSE(handle.IsAwake());
+    EXPECT_FALSE(game.IsShown("Add path point"));
+    for (const Vec3 point : {botPoint, cratePoint}) {
+        game.TapAt(game.PointOf(point));
+        EXPECT_FALSE(selection.LastInteractionObject) << selection.LastInteractionObject->Object().Name;
+    }
+
+    game.Tap("Stop");
+    game.TapAt(game.PointOf(botPoint));
+    game.RunFrames(2);
+    EXPECT_EQ(selection.LastInteractionObject, bot.GetComponent<NPCCar>());
+    EXPECT_TRUE(handle.IsAwake());
+    EXPECT_TRUE(game.IsShown("Add path point"));
 }
 
 } // namespace

@@ -77,10 +77,11 @@ void Scenarions::OnInventoryWindowClosed() { ResumeSelection(); }
 
 void Scenarions::PlayScenario() {
     IsPlaying = true;
+    // First of all, since a closing inventory selects what was placed last and gives back tap-to-select and the top
+    // buttons, and with them editing in mid-play.
+    _windowsService->CloseCurrentWindow();
     SuspendSelection();
     StartPlayScenarioRoutine();
-    _windowsService->CloseCurrentWindow();
-    // Only now, since a closing inventory brings the buttons back, and with them editing in mid-play.
     _mapMainUI->HideTopButtons();
     AM_Analytics::OnScenarioPlay();
 }
