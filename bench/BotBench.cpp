@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "content/bots/CarPath.h"
 #include "content/placement/IInventorySpawningService.h"
 #include "content/scenarios/Scenarions.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int WarmUpSteps = 100, TimedSteps = 500;
 constexpr int SpeedKmh = 43; ///< About 12 m/s.
+/// For the start point, whose own 10 km/h would leave the bots crawling into the timed steps.
+constexpr int StartSpeedKmh = 36;
 
 /// Lanes side by side, each a slalom that is longer than the run.
 void PlaceBot(int index) {
@@ -24,6 +27,8 @@ void PlaceBot(int index) {
     bot.SetActive(true);
     for (int gate = 1; gate <= 6; ++gate)
         LayPath(bot, {start + Vec3(gate % 2 ? 2.f : -2.f, 0.f, 30.f * float(gate))}, SpeedKmh);
+    PathOf(bot).Point(0).Info.Speed = StartSpeedKmh;
+    PathOf(bot).Point(0).UpdateSpeed();
 }
 
 /// One undrawn frame with one physics step, on a whole map: drivers, drivetrains, wheels, effects and sounds.

@@ -208,9 +208,8 @@ TEST_F(Scenarios, AStuckBotReversesAndGoesOn) {
 TEST_F(Scenarios, ABotStopsAtAPointOfNoSpeedWithoutBackingAway) {
     OpenMap("Scenarios", "Plane");
     SceneObject& bot = Spawn("coupe_bot", {0.f, 0.f, 20.f});
+    LayPath(bot, {{0.f, 0.f, 24.f}}, 36);
     LayPath(bot, {{0.f, 0.f, 50.f}, {0.f, 0.f, 120.f}}, 0);
-    PathOf(bot).Point(0).Info.Speed = 36;
-    PathOf(bot).Point(0).UpdateSpeed();
     PlayOrStop();
     for (int frame = 0; frame < 15 * 60; ++frame) {
         game.RunFrames();
