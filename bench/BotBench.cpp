@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "content/bots/CarPath.h"
 #include "content/placement/IInventorySpawningService.h"
 #include "content/scenarios/Scenarions.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,9 @@
 namespace {
 
 constexpr int WarmUpSteps = 100, TimedSteps = 500;
-constexpr int Speed = 12;
+constexpr int SpeedKmh = 43; ///< About 12 m/s.
+/// For the start point, whose own 10 km/h would leave the bots crawling into the timed steps.
+constexpr int StartSpeedKmh = 36;
 
 /// Lanes side by side, each a slalom that is longer than the run.
 void PlaceBot(int index) {
@@ -23,7 +26,9 @@ void PlaceBot(int index) {
     SceneObject& bot = *spawning.SpawnItem(Kinds[index % 4], start, Quat::Identity, true);
     bot.SetActive(true);
     for (int gate = 1; gate <= 6; ++gate)
-        LayPath(bot, {start + Vec3(gate % 2 ? 2.f : -2.f, 0.f, 30.f * float(gate))}, Speed);
+        LayPath(bot, {start + Vec3(gate % 2 ? 2.f : -2.f, 0.f, 30.f * float(gate))}, SpeedKmh);
+    PathOf(bot).Point(0).Info.Speed = StartSpeedKmh;
+    PathOf(bot).Point(0).UpdateSpeed();
 }
 
 /// One undrawn frame with one physics step, on a whole map: drivers, drivetrains, wheels, effects and sounds.
@@ -40,7 +45,7 @@ void BotCars(benchmark::State& state) {
     for (auto _ : state) game.RunFrames();
 
     int driving = 0;
-    for (const auto* car : Scenes::FindAll<Zelvan::CarController>()) driving += car->CurrentSpeed > Speed / 2.f;
+    for (const auto* car : Scenes::FindAll<Zelvan::CarController>()) driving += car->SpeedInHour() > SpeedKmh / 2.f;
     state.counters["driving"] = driving;
 }
 

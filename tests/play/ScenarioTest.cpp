@@ -50,9 +50,9 @@ protected:
                  {-12.f, 0.f, 2.f},
                  {-30.f, 0.f, 2.f},
                  {-70.f, 0.f, 2.f}},
-                14);
+                50);
         SceneObject& oncoming = Spawn("coupe_bot", {-130.f, 0.f, 2.f}, Quat::Euler(0.f, 90.f, 0.f));
-        LayPath(oncoming, {{-120.f, 0.f, 2.f}, {-60.f, 0.f, 2.f}, {60.f, 0.f, 2.f}}, 18);
+        LayPath(oncoming, {{-120.f, 0.f, 2.f}, {-60.f, 0.f, 2.f}, {60.f, 0.f, 2.f}}, 65);
         game.RunFrames();
         return {&turning, &oncoming};
     }
@@ -80,6 +80,24 @@ TEST_F(Scenarios, APlayerDrawsAPathAndTheBotDrivesIt) {
     game.Await("the end of the path", [&] { return CarOf(bot).AIControl->Finished(); });
     PlayOrStop();
     EXPECT_TRUE(bot.GetComponent<VehicleBot>()->_modelContainer->ActiveInHierarchy());
+}
+
+TEST_F(Scenarios, ABotKeepsToThePathsSpeedInKilometresAnHour) {
+    OpenMap("Scenarios", "Plane");
+    SceneObject& bot = Spawn("hatchback_bot", {0.f, 0.f, 0.f});
+    LayPath(bot, {{0.f, 0.f, 60.f}, {0.f, 0.f, 120.f}, {0.f, 0.f, 180.f}}, 30);
+    PlayOrStop();
+    // Up to the first point of its own, the car speeds up from the start point's speed.
+    game.Await(
+        "the first point", [&] { return CarOf(bot).GetTransform().Position().z > 65.f; }, 20.f);
+    float slowest = 1000.f, fastest = 0.f;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        game.RunFrames();
+        slowest = Math::Min(slowest, CarOf(bot).SpeedInHour());
+        fastest = Math::Max(fastest, CarOf(bot).SpeedInHour());
+    }
+    EXPECT_GT(slowest, 25.f);
+    EXPECT_LT(fastest, 35.f);
 }
 
 TEST_F(Scenarios, TwoBotsFollowTheirPathsMeetAndCrumple) {
@@ -111,8 +129,8 @@ TEST_F(Scenarios, StopPutsEverythingBackTwentyTimesInARow) {
     OpenMap("Scenarios", "Plane");
     SceneObject &left = Spawn("van_bot", {-18.f, 0.f, 40.f}, Quat::Euler(0.f, 90.f, 0.f)),
                 &right = Spawn("coupe_bot", {18.f, 0.f, 40.f}, Quat::Euler(0.f, -90.f, 0.f));
-    LayPath(left, {{40.f, 0.f, 40.f}}, 60);
-    LayPath(right, {{-40.f, 0.f, 40.f}}, 60);
+    LayPath(left, {{40.f, 0.f, 40.f}}, 216);
+    LayPath(right, {{-40.f, 0.f, 40.f}}, 216);
     Doll& doll = *Spawn("crash_doll", {8.f, 0.f, 40.f}).GetComponent<Doll>();
     Spawn("hammer", {0.f, 0.f, 60.f});
 
@@ -178,7 +196,7 @@ TEST_F(Scenarios, TrapsStrikeAfterTheirDelay) {
 TEST_F(Scenarios, AStuckBotReversesAndGoesOn) {
     OpenMap("Scenarios", "Plane");
     SceneObject& bot = Spawn("hatchback_bot", {0.f, 0.f, 40.f});
-    LayPath(bot, {{12.f, 0.f, 46.f}, {50.f, 0.f, 50.f}}, 10);
+    LayPath(bot, {{12.f, 0.f, 46.f}, {50.f, 0.f, 50.f}}, 36);
     AddBlock({0.f, 1.f, 42.9f}, {3.f, 2.f, 1.f});
     game.RunSeconds(7.f);
     PlayOrStop();
@@ -190,6 +208,7 @@ TEST_F(Scenarios, AStuckBotReversesAndGoesOn) {
 TEST_F(Scenarios, ABotStopsAtAPointOfNoSpeedWithoutBackingAway) {
     OpenMap("Scenarios", "Plane");
     SceneObject& bot = Spawn("coupe_bot", {0.f, 0.f, 20.f});
+    LayPath(bot, {{0.f, 0.f, 24.f}}, 36);
     LayPath(bot, {{0.f, 0.f, 50.f}, {0.f, 0.f, 120.f}}, 0);
     PlayOrStop();
     for (int frame = 0; frame < 15 * 60; ++frame) {

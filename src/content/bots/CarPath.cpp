@@ -26,7 +26,7 @@ constexpr Vec3 LineLift{0.f, 0.15f, 0.f};
 void CarPath::OnCreate() {
     PathCore = GetComponentInChildren<Zelvan::AIPath>();
     Line = GetComponent<LineRenderer>();
-    PathCore->MaxSpeedLimit = MAX_SPEED;
+    PathCore->MaxSpeedLimit = MAX_SPEED / Zelvan::C::KPHMult;
     _firstPoint = &CreatePoint({StartSpeed, GetTransform().Position() + FirstPointLift});
 }
 
@@ -92,7 +92,7 @@ void CarPath::UpdateCorePoints() {
         const std::string name = "Point " + std::to_string(PathCore->Waypoints.size());
         entry.Waypoint = &SceneObject::Create(name, &PathCore->GetTransform()).GetTransform();
         entry.Waypoint->SetPosition(entry.Point->Info.Position);
-        PathCore->Waypoints.push_back({entry.Waypoint, OvertakeZone, OvertakeZone, float(entry.Point->Info.Speed)});
+        PathCore->Waypoints.push_back({entry.Waypoint, OvertakeZone, OvertakeZone, entry.Point->Info.SpeedLimit()});
     }
 }
 

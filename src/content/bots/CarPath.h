@@ -16,7 +16,7 @@ class CarPath : public Component, public Zelvan::IRouteLine {
 
 public:
     static constexpr const char* TemplatePath = "Prefabs/CarPath";
-    static constexpr int MAX_SPEED = 250;
+    static constexpr int MAX_SPEED = 250; ///< km/h, the top of a point's speed slider.
 
     Ref<Transform> _viewPointsRoot; ///< Not under `PathCore`, whose children are all replaced with each change.
     Ref<LineRenderer> Line;

@@ -22,7 +22,7 @@ void CarPathPoint::Set(const PointInfoPreset& info, bool canShowHandle, CarPath&
 }
 
 void CarPathPoint::UpdateSpeed() {
-    _carPath->PathCore->Waypoints.at(size_t(_myIndex)).SpeedLimit = float(Info.Speed);
+    _carPath->PathCore->Waypoints.at(size_t(_myIndex)).SpeedLimit = Info.SpeedLimit();
     ShowSpeed();
 }
 

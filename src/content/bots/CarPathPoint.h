@@ -2,6 +2,7 @@
 
 #include "content/selection/InteractableCore.h"
 #include "engine/math/Vector.h"
+#include "vehicles/settings/Settings.h"
 
 class CarPath;
 class MeshRenderer;
@@ -15,8 +16,11 @@ public:
     static constexpr const char* TemplatePath = "Prefabs/CarPathPoint";
 
     struct PointInfoPreset {
-        int Speed = 0; ///< Shown as km/h, and handed to the driver as it is.
+        int Speed = 0; ///< km/h, as the player sets and reads it.
         Vec3 Position; ///< Where the point was made.
+
+        /// What the driver holds the car to, in the m/s of its speedometer.
+        float SpeedLimit() const { return float(Speed) / Zelvan::C::KPHMult; }
     };
 
     Ref<MeshRenderer> _renderer; ///< The marker.

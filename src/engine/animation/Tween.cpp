@@ -13,7 +13,8 @@ public:
         // A tween that a completion callback starts takes its first step in the next frame.
         for (size_t i = 0, startedBefore = Tweens.size(); i < startedBefore; ++i) {
             Tween& tween = *Tweens[i];
-            if (IsRunning(tween)) Guarded(tween._target, "a tween", [&] { tween.Advance(Time::Delta()); });
+            const float seconds = tween._realTime ? Time::UnscaledDelta() : Time::Delta();
+            if (IsRunning(tween)) Guarded(tween._target, "a tween", [&] { tween.Advance(seconds); });
         }
         std::erase_if(Tweens, [](const auto& tween) { return !IsRunning(*tween); });
     }
@@ -88,6 +89,11 @@ Tween& Tween::SetDelay(float seconds) {
 Tween& Tween::SetLoops(int count, LoopType type) {
     _loops = count < 0 ? Endless : Math::Max(count, 1);
     _loopType = type;
+    return *this;
+}
+
+Tween& Tween::SetRealTime() {
+    _realTime = true;
     return *this;
 }
 

@@ -10,8 +10,9 @@ class Transform;
 
 enum class LoopType { Restart, Yoyo };
 
-/// Animates a value over game time. It reads its start value when it begins, after its delay; it runs on inactive
-/// targets and ends with dead ones. Set it up in the statement that makes it, and do not keep it:
+/// Animates a value over game time, or over real time when asked. It reads its start value when it begins, after its
+/// delay; it runs on inactive targets and ends with dead ones. Set it up in the statement that makes it, and do not
+/// keep it:
 ///
 ///     Tween::LocalMove(ram, to, 2.f).SetEase(Ease::InQuad).SetDelay(1.f).SetLoops(Tween::Endless, LoopType::Yoyo);
 class Tween {
@@ -43,6 +44,8 @@ public:
     Tween& SetDelay(float seconds);
     /// Each way of a yo-yo counts as one loop.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
+    /// Counts real time, so that the time scale does not reach it.
+    Tween& SetRealTime();
     /// The callback is dropped when its owner has died.
     Tween& OnComplete(const Tracked* owner, std::function<void()> callback);
 
@@ -59,5 +62,6 @@ private:
     Ease _ease = Ease::OutQuad;
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
+    bool _realTime = false;
     bool _ended = false;
 };

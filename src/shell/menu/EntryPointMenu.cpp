@@ -1,5 +1,6 @@
 #include "shell/menu/EntryPointMenu.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "shell/config/StaticDataService.h"
 #include "shell/menu/MenuTab.h"
@@ -27,6 +28,8 @@ MapListing ListMaps(const IStaticDataService& staticData, const IPersistentMapDa
 } // namespace
 
 void EntryPointMenu::OnCreate() {
+    // Slow motion belongs to the map it was set in; a restart keeps it, but the menu and the next map start afresh.
+    Time::SetScale(1.f);
     const auto& services = Code::Services::AllServices::Container();
     auto& sceneLoader = services.Single<SceneLoader>();
     auto& curtain = services.Single<Code::Logic::ILoadingCurtain>();

@@ -12,7 +12,8 @@ void Rotator::OnEnable() {
     Tween::Kill(&GetTransform());
     Tween::LocalRotateBy(GetTransform(), {0.f, 360.f, 0.f}, SecondsPerTurn)
         .SetEase(Ease::Linear)
-        .SetLoops(Tween::Endless);
+        .SetLoops(Tween::Endless)
+        .SetRealTime();
 }
 
 void Rotator::OnDisable() { Tween::Kill(&GetTransform()); }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-/// A slow turntable.
+/// A slow turntable, which keeps its pace whatever the time scale.
 class Rotator : public Component {
     DECLARE_TYPE(Rotator, Component)
 

@@ -33,7 +33,10 @@ void LoadingCurtain::Show() {
     CatchInput(true);
     Curtain->SetAlpha(1.f);
     Tween::Kill(_loadingIcon);
-    Tween::LocalRotateBy(*_loadingIcon, {0.f, 0.f, -360.f}, SpinSeconds).SetEase(Ease::Linear).SetLoops(Tween::Endless);
+    Tween::LocalRotateBy(*_loadingIcon, {0.f, 0.f, -360.f}, SpinSeconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::Endless)
+        .SetRealTime();
 }
 
 void LoadingCurtain::Hide() {
@@ -48,10 +51,11 @@ Routine LoadingCurtain::FadeOut() {
     Object().SetActive(false);
 }
 
+// In real time: a slow motion that the player kept for a restart must not hold the next map behind the curtain.
 Routine LoadingCurtain::FadeTo(float alpha) {
     while (Curtain->Alpha() > alpha) {
         Curtain->SetAlpha(Curtain->Alpha() - FadeStep);
-        co_await GameSeconds{FadeStepSeconds};
+        co_await RealSeconds{FadeStepSeconds};
     }
 }
 

@@ -32,7 +32,8 @@ bool GameController::SplitScreen() {
 }
 
 void GameController::DefaultInit() {
-    if (TimeScaleText) TimeScaleText->Object().SetActive(false);
+    // A restart keeps the time scale, so the label may have something to say from the start.
+    ShowTimeScale();
     if (StartPositions.empty())
         for (SceneObject* marker : Scenes::FindAllWithTag("Respawn")) StartPositions.push_back(&marker->GetTransform());
     CollectVehicles();
@@ -114,6 +115,10 @@ void GameController::SetNextCar() {
 
 void GameController::ChangeTimeScale(float delta) {
     Time::SetScale(Math::Clamp(Time::Scale() + delta, MinTimeScale, MaxTimeScale));
+    ShowTimeScale();
+}
+
+void GameController::ShowTimeScale() {
     if (!TimeScaleText) return;
     TimeScaleText->Object().SetActive(!Math::Approximately(Time::Scale(), 1.f));
     TimeScaleText->Content = fmt::format("Time scale: {:.5g}", Time::Scale());

@@ -41,6 +41,8 @@ private:
     void UpdateSelectedCars();
     static InitializePlayer* UpdateSelectedCar(InitializePlayer* player, CarController* car);
     void TakeListenerOffCar();
+    /// The label shows only while the time scale is not 1.
+    void ShowTimeScale();
 };
 
 } // namespace Zelvan

@@ -7,8 +7,11 @@
 #include "support/Bots.h"
 #include "support/MapTest.h"
 #include "vehicles/ai/AIPath.h"
+#include "vehicles/settings/Settings.h"
 
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
 
 namespace {
 
@@ -20,9 +23,11 @@ protected:
         path = &PathOf(*bot);
     }
 
+    /// The driver's limits, which are in m/s, read back in the km/h of the points.
     std::vector<float> SpeedLimits() const {
         std::vector<float> limits;
-        for (const auto& waypoint : path->PathCore->Waypoints) limits.push_back(waypoint.SpeedLimit);
+        for (const auto& waypoint : path->PathCore->Waypoints)
+            limits.push_back(waypoint.SpeedLimit * Zelvan::C::KPHMult);
         return limits;
     }
 
@@ -31,11 +36,11 @@ protected:
 };
 
 TEST_F(BotPaths, TheWaypointsFollowEveryEditOfThePoints) {
-    EXPECT_THAT(SpeedLimits(), ElementsAre(10));
+    EXPECT_THAT(SpeedLimits(), Pointwise(FloatNear(1e-4f), std::vector{10.f}));
     LayPath(*bot, {{5.f, 0.f, 40.f}}, 30);
     LayPath(*bot, {{5.f, 0.f, 60.f}}, 50);
     path->Point(1).Add();
-    EXPECT_THAT(SpeedLimits(), ElementsAre(10, 30, 30, 50));
+    EXPECT_THAT(SpeedLimits(), Pointwise(FloatNear(1e-4f), std::vector{10.f, 30.f, 30.f, 50.f}));
     EXPECT_TRUE(path->Point(2).Selected);
     EXPECT_THAT(path->Point(2).GetTransform().Position(), IsNear(Vec3(5.f, 0.f, 40.f), 1.42f));
 
@@ -43,7 +48,7 @@ TEST_F(BotPaths, TheWaypointsFollowEveryEditOfThePoints) {
     path->AddPoint();
     path->Point(1).Info.Speed = 120;
     path->Point(1).UpdateSpeed();
-    EXPECT_THAT(SpeedLimits(), ElementsAre(10, 120, 50, 10));
+    EXPECT_THAT(SpeedLimits(), Pointwise(FloatNear(1e-4f), std::vector{10.f, 120.f, 50.f, 10.f}));
     EXPECT_THAT(path->Point(3).GetTransform().Position(), IsNear(Vec3(5.f, 0.f, 20.f), 1.42f));
 
     bot->GetTransform().SetPosition({0.f, 0.f, 15.f});
@@ -56,7 +61,7 @@ TEST_F(BotPaths, TheWaypointsFollowEveryEditOfThePoints) {
 }
 
 TEST_F(BotPaths, ABotThatGoesTakesItsPathAndItsCarAlong) {
-    LayPath(*bot, {{5.f, 0.f, 60.f}}, 20);
+    LayPath(*bot, {{5.f, 0.f, 60.f}}, 72);
     game.Tap("PlayScenario");
     game.RunSeconds(1.f);
     bot->GetComponent<VehicleBot>()->Remove();

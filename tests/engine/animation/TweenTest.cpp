@@ -1,4 +1,5 @@
 #include "engine/animation/Tween.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 
@@ -34,6 +35,16 @@ TEST_F(Tweens, EndWithoutCompletingWhenKilledOrWhenTheTargetDies) {
     Destroy(&dead.Object());
     RunSeconds(1.f);
     EXPECT_THAT(killed.Rotation(), IsNear(Quat::Euler(0, 90, 0)));
+}
+
+TEST_F(Tweens, CountGameTimeUnlessToldToCountRealTime) {
+    Transform &game = SceneObject::Create("Game").GetTransform(), &real = SceneObject::Create("Real").GetTransform();
+    Tween::LocalMove(game, {10, 0, 0}, 1.f).SetEase(Ease::Linear);
+    Tween::LocalMove(real, {10, 0, 0}, 1.f).SetEase(Ease::Linear).SetRealTime();
+    Time::SetScale(0.25f);
+    RunSeconds(0.5f);
+    EXPECT_THAT(game.LocalPosition(), IsNear(Vec3(1.25f, 0, 0), 0.2f));
+    EXPECT_THAT(real.LocalPosition(), IsNear(Vec3(5, 0, 0), 0.2f));
 }
 
 } // namespace

@@ -135,6 +135,37 @@ TEST_F(Player, TheTimeScaleStaysInItsRangeShowsWhileItDiffersAndSurvivesARestart
     EXPECT_NEAR(Time::Scale(), 0.9f, 1e-4f);
 }
 
+TEST_F(Player, SlowMotionSurvivesARestartButNotTheWayToTheMenu) {
+    const auto curtainLifts = [this](float withinSeconds) {
+        game.RunFrames();
+        game.Await(
+            "the curtain to lift", [] { return !Scenes::FindByName("LoadingCurtain"); }, withinSeconds);
+    };
+    // At normal speed the curtain takes a little over a second to fade.
+    constexpr float CurtainSeconds = 1.6f;
+    for (int press = 0; press < 9; ++press) game.PressKey(KeyCode::Minus);
+
+    game.Tap("TopButtons/Menu");
+    game.Tap("Restart map");
+    game.Tap("RestartPopup/Yes");
+    curtainLifts(CurtainSeconds);
+    EXPECT_TRUE(game.IsShown("TimeScale"));
+    EXPECT_EQ(game.TextOf("TimeScale"), "Time scale: 0.1");
+
+    game.Tap("TopButtons/Menu");
+    game.Tap("Main menu");
+    curtainLifts(CurtainSeconds);
+    const Transform& table = Scenes::FindByName("Turntable")->GetTransform();
+    const Quat before = table.Rotation();
+    game.RunSeconds(1.f);
+    EXPECT_NEAR(Angle(before, table.Rotation()), 6.f, 0.2f) << "a turn a minute";
+
+    OpenMap("Sandbox", "Plane");
+    EXPECT_FALSE(game.IsShown("TimeScale"));
+    game.PressKey(KeyCode::Equals);
+    EXPECT_EQ(game.TextOf("TimeScale"), "Time scale: 1.1");
+}
+
 TEST_F(MobilePlayer, TheSecondFingerGoesOnTurningTheCameraWhenTheFirstLifts) {
     game.PressAt({500.f, 450.f}, 0);
     game.PressAt({800.f, 450.f}, 1);
