@@ -183,14 +183,47 @@ TEST_F(CustomMaps, ASaveWorksOnTheListOfItsStartLessWhatIsRemoved) {
     EXPECT_EQ(ObjectsInFile("copy"), 43u);
 }
 
-TEST_F(CustomMaps, ASaveThatIsReplacedOrOutlivedByItsSceneLeavesTheOldMapWhole) {
+TEST_F(CustomMaps, LeavingTheMapDuringASaveLosesNothing) {
+    constexpr int pillars = 1000;
+    WriteMap("many", pillars);
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"menu",
+         [this] {
+             game.Tap("TopButtons/Menu");
+             game.Tap("Main menu");
+         }},
+        {"restart", [this] { RestartMap(); }},
+        {"quit", [this] { game.Relaunch(); }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        SCOPED_TRACE(way);
+        OpenMap("Map editor", "many");
+        game.Await("every pillar", [this] { return Placed().size() == pillars; });
+        const std::string name = std::string("via ") + way;
+        game.Tap("TopButtons/Save");
+        game.Tap("MapName");
+        game.Type(name);
+        game.Tap("SaveMap");
+        game.Tap("TopButtons/Save");
+        EXPECT_EQ(game.TextOf("SaveMap"), "Saving…");
+        EXPECT_FALSE(game.CanTap("SaveMap"));
+        game.Tap("SavePanel/Close");
+        leave();
+        game.AwaitCurtain();
+
+        EXPECT_EQ(ObjectsInFile(name), size_t(pillars));
+        OpenMap("Map editor", name);
+        game.Await("the saved copy", [this] { return Placed().size() == pillars; });
+    }
+}
+
+TEST_F(CustomMaps, ASaveThatIsReplacedWritesNothingAndOneThatOutlivesItsSceneEnds) {
     WriteMap("many", 45);
     OpenMap("Map editor", "many");
     StartSave("replaced");
     StartSave("many");
     game.LoadScene("Menu");
-    EXPECT_THAT(outcomes, ElementsAre("failed"));
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("Failed to save map 'many'"));
+    EXPECT_THAT(outcomes, ElementsAre("saved"));
     EXPECT_EQ(ObjectsInFile("many"), 45u);
     EXPECT_FALSE(std::filesystem::exists(MapFile("replaced")));
 }
