@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/objects/InventoryObject.h"
@@ -40,6 +43,14 @@ protected:
 
     std::vector<std::string> outcomes;
 };
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
 
 TEST_F(CustomMaps, APlacedRampIsStillThereInEveryModeAfterARelaunch) {
     OpenMap("Map editor", "Plane");
@@ -141,6 +152,20 @@ TEST_F(CustomMaps, BadFilesCostOnlyThemselves) {
                 UnorderedElementsAre(StartsWith("Failed to load file " + MapFile("cut").string()),
                                      HasSubstr("name is missing"), HasSubstr("name is missing"), HasSubstr("'nowhere'"),
                                      HasSubstr("InventoryObject with id nothing not found"), HasSubstr("'crate'")));
+}
+
+TEST_F(CustomMaps, ListingTheMapsRemovesWhatAKilledSaveLeftAndNothingElse) {
+    const auto inFolder = [](const std::string& name) { return MapFile("").parent_path() / name; };
+    const std::string killed = "." + std::to_string(EndedProcess()) + ".tmp";
+    const std::string beingWritten = "." + std::to_string(getppid()) + ".tmp";
+    const std::string others[] = {beingWritten, killed + ".bak", "notes.tmp", ".backup.tmp",    "1234.tmp",
+                                  ".01234.tmp", ".+1234.tmp",    ".-1.tmp",   "My map.json.tmp"};
+    for (const std::string& name : others) Files::WriteAtomically(inFolder(name), "{}");
+    Files::WriteAtomically(inFolder(killed), R"({"Name":"cut","MapType":2,"Persis)");
+
+    GoToMenu();
+    EXPECT_FALSE(std::filesystem::exists(inFolder(killed)));
+    for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(inFolder(name))) << name;
 }
 
 TEST_F(CustomMaps, AMapIsOpenedByItsInnerName) {
