@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "content/objects/InventoryObject.h"
@@ -40,6 +43,14 @@ protected:
 
     std::vector<std::string> outcomes;
 };
+
+/// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
 
 TEST_F(CustomMaps, APlacedRampIsStillThereInEveryModeAfterARelaunch) {
     OpenMap("Map editor", "Plane");
@@ -143,6 +154,20 @@ TEST_F(CustomMaps, BadFilesCostOnlyThemselves) {
                                      HasSubstr("InventoryObject with id nothing not found"), HasSubstr("'crate'")));
 }
 
+TEST_F(CustomMaps, ListingTheMapsRemovesWhatAKilledSaveLeftAndNothingElse) {
+    const auto inFolder = [](const std::string& name) { return MapFile("").parent_path() / name; };
+    const std::string killed = "." + std::to_string(EndedProcess()) + ".tmp";
+    const std::string beingWritten = "." + std::to_string(getppid()) + ".tmp";
+    const std::string others[] = {beingWritten, killed + ".bak", "notes.tmp", ".backup.tmp",    "1234.tmp",
+                                  ".01234.tmp", ".+1234.tmp",    ".-1.tmp",   "My map.json.tmp"};
+    for (const std::string& name : others) Files::WriteAtomically(inFolder(name), "{}");
+    Files::WriteAtomically(inFolder(killed), R"({"Name":"cut","MapType":2,"Persis)");
+
+    GoToMenu();
+    EXPECT_FALSE(std::filesystem::exists(inFolder(killed)));
+    for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(inFolder(name))) << name;
+}
+
 TEST_F(CustomMaps, AMapIsOpenedByItsInnerName) {
     WriteMap("inner", 2);
     std::filesystem::rename(MapFile("inner"), MapFile("outer"));
@@ -183,14 +208,47 @@ TEST_F(CustomMaps, ASaveWorksOnTheListOfItsStartLessWhatIsRemoved) {
     EXPECT_EQ(ObjectsInFile("copy"), 43u);
 }
 
-TEST_F(CustomMaps, ASaveThatIsReplacedOrOutlivedByItsSceneLeavesTheOldMapWhole) {
+TEST_F(CustomMaps, LeavingTheMapDuringASaveLosesNothing) {
+    constexpr int pillars = 1000;
+    WriteMap("many", pillars);
+    const std::pair<const char*, std::function<void()>> waysOut[] = {
+        {"menu",
+         [this] {
+             game.Tap("TopButtons/Menu");
+             game.Tap("Main menu");
+         }},
+        {"restart", [this] { RestartMap(); }},
+        {"quit", [this] { game.Relaunch(); }},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        SCOPED_TRACE(way);
+        OpenMap("Map editor", "many");
+        game.Await("every pillar", [this] { return Placed().size() == pillars; });
+        const std::string name = std::string("via ") + way;
+        game.Tap("TopButtons/Save");
+        game.Tap("MapName");
+        game.Type(name);
+        game.Tap("SaveMap");
+        game.Tap("TopButtons/Save");
+        EXPECT_EQ(game.TextOf("SaveMap"), "Saving…");
+        EXPECT_FALSE(game.CanTap("SaveMap"));
+        game.Tap("SavePanel/Close");
+        leave();
+        game.AwaitCurtain();
+
+        EXPECT_EQ(ObjectsInFile(name), size_t(pillars));
+        OpenMap("Map editor", name);
+        game.Await("the saved copy", [this] { return Placed().size() == pillars; });
+    }
+}
+
+TEST_F(CustomMaps, ASaveThatIsReplacedWritesNothingAndOneThatOutlivesItsSceneEnds) {
     WriteMap("many", 45);
     OpenMap("Map editor", "many");
     StartSave("replaced");
     StartSave("many");
     game.LoadScene("Menu");
-    EXPECT_THAT(outcomes, ElementsAre("failed"));
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("Failed to save map 'many'"));
+    EXPECT_THAT(outcomes, ElementsAre("saved"));
     EXPECT_EQ(ObjectsInFile("many"), 45u);
     EXPECT_FALSE(std::filesystem::exists(MapFile("replaced")));
 }

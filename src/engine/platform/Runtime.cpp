@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/HookGuard.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/input/InputFeed.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/NativeWindow.h"
 #include "engine/scene/Catalogue.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/SubsystemList.h"
 
 namespace {
@@ -52,6 +54,7 @@ Runtime::~Runtime() {
     SceneGraph& graph = SceneGraph::Get();
     Application::Quit();
     graph.Broadcast("OnApplicationQuit", &Component::OnApplicationQuit);
+    Guarded(nullptr, "the end of a scene", [] { Scenes::Ending().Raise(); });
     graph.DestroyScene(true);
     RoutineScheduler::Clear();
     graph.DestroyTemplates();

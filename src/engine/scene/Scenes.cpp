@@ -74,6 +74,7 @@ void LoadPending() {
     const std::shared_ptr<SceneLoad> load = std::exchange(state.Pending, nullptr);
     if (!load) return;
     const Entry entry = state.Entries[size_t(state.PendingIndex)];
+    Guarded(nullptr, "the end of a scene", [] { Ending().Raise(); });
     state.Loaded = false;
     SceneGraph::Get().DestroyScene(false);
     SceneGraph::Get().FreeDestroyed();
@@ -92,6 +93,11 @@ const std::string& ActiveName() { return state.ActiveName; }
 int ActiveBuildIndex() { return IndexOf(state.ActiveName); }
 bool IsLoaded() { return state.Loaded; }
 float SecondsSinceLoad() { return float(Time::PreciseNow() - state.LoadTime); }
+
+Event<>& Ending() {
+    static Event<> ending;
+    return ending;
+}
 
 Event<>& Unloaded() {
     static Event<> unloaded;

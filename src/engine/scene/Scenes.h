@@ -33,6 +33,8 @@ int ActiveBuildIndex();
 bool IsLoaded();
 /// Game time since the active scene was loaded.
 float SecondsSinceLoad();
+/// Raised before a load or the program's end destroys the active scene, while all its objects still live.
+Event<>& Ending();
 /// Raised between the old scene's last hook and the new one's builder; scene-wide settings reset here.
 Event<>& Unloaded();
 

@@ -21,6 +21,15 @@ std::string FileOf(const std::string& relativePath, const std::string& name) {
     return fmt::format("{}/{}{}", FolderOf(relativePath), name, Extension);
 }
 
+// A save that was killed before its rename left its temporary file here, which no one else would ever remove.
+void RemoveLeftovers(const std::string& folder) {
+    try {
+        Files::RemoveLeftovers(folder);
+    } catch (const std::exception& failure) {
+        Log::Warning("Unable to remove what a killed save left in {}: {}", folder, failure.what());
+    }
+}
+
 } // namespace
 
 bool IsPlainFileName(std::string_view name) {
@@ -65,6 +74,7 @@ void JSONDataService::ReadFolder(const std::string& relativePath, const Parser& 
     std::error_code error;
     fs::directory_iterator entry(folder, error);
     if (error) Log::Warning("Directory not found: {}", folder);
+    else RemoveLeftovers(folder);
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const std::string path = entry->path().string();
         if (!path.ends_with(Extension)) continue;

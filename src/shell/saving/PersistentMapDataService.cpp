@@ -39,7 +39,8 @@ PersistentMapDataService::PersistentMapDataService() {
     const auto& services = Services::AllServices::Container();
     _coroutineRunner = &services.Single<Infrastructure::ICoroutineRunner>();
     _persistentDataService = &services.Single<Services::Saving::IPersistentDataService>();
-    Scenes::Unloaded().Subscribe(this, [this] { _sceneEndedDuringSave = true; });
+    // The routine would read objects that die with the scene, so what remains is built while they still live.
+    Scenes::Ending().Subscribe(this, [this] { FinishBeforeTheSceneEnds(); });
 }
 
 SavedMapData PersistentMapDataService::LoadMapData(const std::string& name) {
@@ -58,29 +59,51 @@ void PersistentMapDataService::LoadAllSavedMapsData() {
 void PersistentMapDataService::SaveMap(std::string name, MapType type, std::string image, Objects objects,
                                        Callback onComplete, Callback onFail) {
     _coroutineRunner->StopCoroutine(_saveMapRoutine);
-    _sceneEndedDuringSave = false;
-    _saveMapRoutine = _coroutineRunner->StartCoroutine(SaveMapRoutine(
-        {std::move(name), type, std::move(image), {}}, std::move(objects), std::move(onComplete), std::move(onFail)));
+    const size_t count = objects.size();
+    _save = std::make_unique<Save>(Save{{std::move(name), type, std::move(image), {}},
+                                        std::move(objects),
+                                        std::vector<PersistentObjectData>(count),
+                                        0,
+                                        std::move(onComplete),
+                                        std::move(onFail)});
+    _saveMapRoutine = _coroutineRunner->StartCoroutine(SaveMapRoutine());
 }
 
-Routine PersistentMapDataService::SaveMapRoutine(SavedMapData map, Objects objects, Callback onComplete,
-                                                 Callback onFail) {
-    std::vector<PersistentObjectData> records(objects.size());
-    for (size_t i = 0; i < objects.size() && !_sceneEndedDuringSave; ++i) {
-        if (i > 0 && i % SaveObjectsPerFrame == 0) co_await NextFrame{};
-        if (IsInMap(objects[i])) records[i] = RecordOf(*objects[i]);
-    }
-    // Asked again, since an object of an early batch may have been removed during a later one.
-    for (size_t i = 0; i < objects.size(); ++i)
-        if (IsInMap(objects[i])) map.PersistentObjects.push_back(std::move(records[i]));
+Routine PersistentMapDataService::SaveMapRoutine() {
+    while (BuildRecords(SaveObjectsPerFrame)) co_await NextFrame{};
+    WriteMap();
+}
 
-    if (!_sceneEndedDuringSave && _persistentDataService->SaveData(PersistentDataPath::MapDataPath(), *map.Name, map)) {
+bool PersistentMapDataService::BuildRecords(size_t count) {
+    Save& save = *_save;
+    const size_t end = std::min(save.Objects.size(), save.Built + count);
+    for (; save.Built < end; ++save.Built)
+        if (IsInMap(save.Objects[save.Built])) save.Records[save.Built] = RecordOf(*save.Objects[save.Built]);
+    return save.Built < save.Objects.size();
+}
+
+void PersistentMapDataService::WriteMap() {
+    // Taken first, so that a callback may start the next save.
+    const std::unique_ptr<Save> save = std::move(_save);
+    SavedMapData& map = save->Map;
+    // Asked again, since an object of an early batch may have been removed during a later one.
+    for (size_t i = 0; i < save->Objects.size(); ++i)
+        if (IsInMap(save->Objects[i])) map.PersistentObjects.push_back(std::move(save->Records[i]));
+
+    if (_persistentDataService->SaveData(PersistentDataPath::MapDataPath(), *map.Name, map)) {
         LoggerHelper::Log("Successfully saved map '" + *map.Name + "'");
-        if (onComplete) onComplete();
+        if (save->OnComplete) save->OnComplete();
     } else {
         LoggerHelper::LogError("Failed to save map '" + *map.Name + "'");
-        if (onFail) onFail();
+        if (save->OnFail) save->OnFail();
     }
+}
+
+void PersistentMapDataService::FinishBeforeTheSceneEnds() {
+    if (!_save) return;
+    _coroutineRunner->StopCoroutine(_saveMapRoutine);
+    BuildRecords(_save->Objects.size());
+    WriteMap();
 }
 
 } // namespace Code::Logic::PersistentData

@@ -19,9 +19,11 @@ public:
     virtual SavedMapData LoadMapData(const std::string& name) = 0;
     virtual void LoadAllSavedMapsData() = 0;
     /// Saves the objects, less those that are removed meanwhile, over the next frames. A newer save replaces it, and
-    /// neither callback runs. If the scene ends first, nothing is written and `onFail` runs after that scene is gone.
+    /// neither callback runs. If the scene is about to end first, the rest is saved at once, while its objects live.
     virtual void SaveMap(std::string name, MapType type, std::string image, Objects objects, Callback onComplete = {},
                          Callback onFail = {}) = 0;
+    /// Whether a save has begun and not yet ended.
+    virtual bool IsSaving() const = 0;
 };
 
 class PersistentMapDataService : public Tracked, public IPersistentMapDataService {
@@ -37,15 +39,29 @@ public:
     void LoadAllSavedMapsData() override;
     void SaveMap(std::string name, MapType type, std::string image, Objects objects, Callback onComplete = {},
                  Callback onFail = {}) override;
+    bool IsSaving() const override { return _save != nullptr; }
 
 private:
-    Routine SaveMapRoutine(SavedMapData map, Objects objects, Callback onComplete, Callback onFail);
+    /// A save under way. Its records are built in list order; `Built` of them are done.
+    struct Save {
+        SavedMapData Map;
+        IPersistentMapDataService::Objects Objects;
+        std::vector<PersistentObjectData> Records;
+        size_t Built = 0;
+        Callback OnComplete, OnFail;
+    };
+
+    Routine SaveMapRoutine();
+    /// True while some remain.
+    bool BuildRecords(size_t count);
+    void WriteMap();
+    void FinishBeforeTheSceneEnds();
 
     Ref<Infrastructure::ICoroutineRunner> _coroutineRunner;
     RoutineHandle _saveMapRoutine;
     Ref<Services::Saving::IPersistentDataService> _persistentDataService;
     std::vector<SavedMapData> _savedMapsData;
-    bool _sceneEndedDuringSave = false;
+    std::unique_ptr<Save> _save;
 };
 
 } // namespace Code::Logic::PersistentData

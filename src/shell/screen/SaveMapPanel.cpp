@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int ShortestName = 2; ///< Characters.
+constexpr std::string_view SavingCaption = "Saving…";
 
 // A save can outlast its scene, and with it the popup.
 std::function<void()> Showing(Ref<Code::UI::ScalingPopup> popup) {
@@ -37,6 +38,7 @@ void SaveMapPanel::Initialize(Code::Logic::PersistentData::IPersistentMapDataSer
     for (Button* close : {_closeMapButton, _closeSavedPopupButton, _closeFailedPopupButton})
         close->OnClick.Subscribe(this, &SaveMapPanel::HidePanelWithPopups);
     _mapScreenshot.emplace(*_screenshotCamera);
+    _saveCaption = _saveText->Content;
 }
 
 void SaveMapPanel::OnFrame() {
@@ -45,9 +47,12 @@ void SaveMapPanel::OnFrame() {
 }
 
 void SaveMapPanel::RefreshSaveButton() {
-    const bool named = int(Utf8::Length(_mapName)) >= ShortestName;
-    _saveText->Color = _buttonImage->Color = named ? _enabledColor : _disabledColor;
-    _saveButton->Interactable = named;
+    // A long save takes a few seconds, and a second one would replace it.
+    const bool saving = _persistentMapDataService && _persistentMapDataService->IsSaving();
+    const bool ready = !saving && int(Utf8::Length(_mapName)) >= ShortestName;
+    _saveText->Content = saving ? SavingCaption : std::string_view(_saveCaption);
+    _saveText->Color = _buttonImage->Color = ready ? _enabledColor : _disabledColor;
+    _saveButton->Interactable = ready;
 }
 
 void SaveMapPanel::Show() {

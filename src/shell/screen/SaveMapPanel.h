@@ -41,4 +41,5 @@ private:
     Ref<Code::Logic::PersistentData::IPersistentMapDataService> _persistentMapDataService;
     Ref<Code::Logic::Inventory::IInventorySpawningService> _inventorySpawningService;
     std::string _mapName;
+    std::string _saveCaption;
 };
