@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
@@ -133,6 +134,18 @@ TEST_F(Player, TheTimeScaleStaysInItsRangeShowsWhileItDiffersAndSurvivesARestart
     game.RunFrames(3);
     EXPECT_FALSE(before);
     EXPECT_NEAR(Time::Scale(), 0.9f, 1e-4f);
+}
+
+TEST_F(Player, AMouseDragTurnsTheCameraByItsOwnTravelOnly) {
+    game.MoveTo({640.f, 450.f});
+    // Travel and then the press, both before one frame, as while a slow frame is drawn.
+    InputFeed::MouseMove({640.f, 250.f});
+    InputFeed::Key(KeyCode::Mouse0, true);
+    game.RunFrames(2);
+    EXPECT_EQ(Rig().TargetVerticalRotation, 0.f);
+    game.MoveTo({640.f, 150.f});
+    game.Release();
+    EXPECT_FLOAT_EQ(Rig().TargetVerticalRotation, 10.f);
 }
 
 TEST_F(MobilePlayer, TheSecondFingerGoesOnTurningTheCameraWhenTheFirstLifts) {
