@@ -131,6 +131,16 @@ TEST_F(EditorDemo, TheToolbarAndTheKeysAgree) {
     EXPECT_EQ(game.TextOf("Pivot rotation"), "Global (X)");
 }
 
+TEST_F(EditorDemo, ChordsUndoAndRedoWhenTheControlKeyComesUpWithinTheLettersFrame) {
+    const Ref<SceneObject> crate = DragIn("Crate", {3.5f, 0.f, -5.5f});
+    for (const KeyCode key : {KeyCode::Z, KeyCode::Y}) {
+        game.KeyDown(KeyCode::LeftControl);
+        game.KeysWithinOneFrame({{key, true}, {KeyCode::LeftControl, false}, {key, false}});
+        EXPECT_EQ(crate->ActiveSelf(), key == KeyCode::Y);
+    }
+    EXPECT_EQ(game.TextOf("Pivot mode"), "Center (Z)");
+}
+
 TEST_F(EditorDemo, HoveringFindsTheObjectByCollidersAndByColourIds) {
     auto& highlight = *Scenes::Find<RuntimeHighlightComponent>();
     Renderer* stone = Scenes::FindByName("Stepping stone")->GetComponent<Renderer>();

@@ -269,6 +269,11 @@ void GameDriver::HoldKey(KeyCode key, float seconds) {
     KeyUp(key);
 }
 
+void GameDriver::KeysWithinOneFrame(std::initializer_list<std::pair<KeyCode, bool>> changes) {
+    for (const auto& [key, down] : changes) InputFeed::Key(key, down);
+    RunFrames(int(changes.size()));
+}
+
 std::shared_ptr<Texture2D> GameDriver::Screenshot(std::string_view name) {
     const std::filesystem::path buildFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
     std::shared_ptr<Texture2D> picture = Graphics::CaptureScreen();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
@@ -66,6 +68,9 @@ public:
     void KeyUp(KeyCode key);
     void PressKey(KeyCode key);
     void HoldKey(KeyCode key, float seconds);
+    /// Key changes, true for down, that all come before one frame, as while a slow frame is drawn. It runs a frame for
+    /// each, so that all have come through.
+    void KeysWithinOneFrame(std::initializer_list<std::pair<KeyCode, bool>> changes);
 
     /// Draws the screen now and saves it as <build folder>/screenshots/<name>.png.
     std::shared_ptr<Texture2D> Screenshot(std::string_view name);

@@ -22,6 +22,10 @@ struct Feed {
     std::deque<PendingEvent> Pending;
     /// The keys and buttons that are really held, and those that changed in this frame.
     InputState::Keys::Bits Held, Changed;
+    /// Something that a held modifier qualifies has happened in this frame: another key, a button, travel or the wheel.
+    bool Qualified = false;
+    /// The pointer has travelled in this frame.
+    bool Travelled = false;
     Vec2 Mouse;
     /// The device's own number for each listed touch.
     std::vector<int64_t> Fingers;
@@ -76,17 +80,28 @@ bool EndTouch(int64_t finger) {
     return true;
 }
 
+bool IsModifier(KeyCode key) { return key >= KeyCode::RightShift && key <= KeyCode::AltGr; }
+bool IsMouseButton(KeyCode key) { return key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2; }
+
+/// A frame is read as one moment: a modifier that changes after a key, a click or travel would otherwise qualify
+/// them wrongly (Z then Control up reads as a bare Z), and travel before a press would count as its drag.
+bool BelongsToNextFrame(KeyCode key, bool down) {
+    if (IsModifier(key)) return feed.Qualified;
+    return down && IsMouseButton(key) && feed.Travelled;
+}
+
 bool ChangeKey(KeyCode key, bool down) {
     const auto bit = size_t(key);
     if (key == KeyCode::None || bit >= feed.Held.size()) return true;
     if (feed.Held[bit] != down) {
-        if (feed.Changed[bit]) return false;
+        if (feed.Changed[bit] || BelongsToNextFrame(key, down)) return false;
         if (key == KeyCode::Mouse0 && !(down ? BeginTouch(MouseFinger, feed.Mouse) : EndTouch(MouseFinger)))
             return false;
         feed.Held[bit] = down;
         feed.Changed[bit] = true;
     }
     if (down && key < KeyCode::Mouse0) State().TypedKeys.push_back(key);
+    feed.Qualified |= !IsModifier(key);
     return true;
 }
 
@@ -96,6 +111,7 @@ bool MoveMouse(Vec2 position, Vec2 travel) {
     if (State().Mobile && !TouchOf(MouseFinger)) return true;
     State().Pointer = position;
     State().PointerTravel += travel;
+    if (travel != Vec2::Zero) feed.Travelled = feed.Qualified = true;
     return true;
 }
 
@@ -157,7 +173,10 @@ void MouseMove(Vec2 position, Vec2 travel) {
     feed.Pending.push_back([=] { return MoveMouse(position, travel); });
 }
 void MouseWheel(Vec2 notches) {
-    Queue([=] { State().Scroll += notches; });
+    Queue([=] {
+        State().Scroll += notches;
+        feed.Qualified = true;
+    });
 }
 void FingerDown(int64_t finger, Vec2 position) {
     feed.Pending.push_back([=] { return BeginTouch(finger, position); });
@@ -199,6 +218,7 @@ void BeginFrame() {
     state.TypedKeys.clear();
     state.PointerTravel = state.Scroll = Vec2::Zero;
     feed.Changed.reset();
+    feed.Qualified = feed.Travelled = false;
     AgeTouches();
     while (!feed.Pending.empty() && feed.Pending.front()()) feed.Pending.pop_front();
     PublishButtons();

@@ -6,8 +6,10 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 
-/// Where devices and tests put their events. They take effect, in order, at the start of the next frame; a release
-/// that follows its press within one frame waits for the frame after, so that neither is lost.
+/// Where devices and tests put their events. They take effect, in order, at the start of the next frame. Some wait,
+/// with all that follows them, for the frame after, so that what a frame shows is true at one moment: a key's second
+/// change, so that neither is lost; a modifier's change that follows a key, a button, travel or the wheel, which would
+/// otherwise seem to have qualified them; and a mouse button's press that follows travel, which is no part of its drag.
 namespace InputFeed {
 
 /// Also for mouse and game-pad buttons. A second press of a held key is a repeat.

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
@@ -164,6 +165,18 @@ TEST_F(Player, SlowMotionSurvivesARestartButNotTheWayToTheMenu) {
     EXPECT_FALSE(game.IsShown("TimeScale"));
     game.PressKey(KeyCode::Equals);
     EXPECT_EQ(game.TextOf("TimeScale"), "Time scale: 1.1");
+}
+
+TEST_F(Player, AMouseDragTurnsTheCameraByItsOwnTravelOnly) {
+    game.MoveTo({640.f, 450.f});
+    // Travel and then the press, both before one frame, as while a slow frame is drawn.
+    InputFeed::MouseMove({640.f, 250.f});
+    InputFeed::Key(KeyCode::Mouse0, true);
+    game.RunFrames(2);
+    EXPECT_EQ(Rig().TargetVerticalRotation, 0.f);
+    game.MoveTo({640.f, 150.f});
+    game.Release();
+    EXPECT_FLOAT_EQ(Rig().TargetVerticalRotation, 10.f);
 }
 
 TEST_F(MobilePlayer, TheSecondFingerGoesOnTurningTheCameraWhenTheFirstLifts) {
