@@ -34,6 +34,10 @@ struct WheelHit {
     float Force = 0.f;            ///< The load, in newtons.
     float ForwardSlip = 0.f;      ///< Up to 1 in wheelspin, -1 when locked.
     float SidewaysSlip = 0.f;     ///< The sine of the slip angle; positive when sliding to the right.
+    /// Once the travel is used up, the bump stop meets the rest of a landing: this is what it took beyond the
+    /// spring and damper, along `Normal`. The body itself struck the ground that hard.
+    float BumpStopImpulse = 0.f; ///< N·s.
+    float BumpStopSpeed = 0.f;   ///< The closing speed at which the body met it, m/s.
 };
 
 /// A sprung, driven and braked wheel of the nearest body above it. It feels for the ground along its object's down

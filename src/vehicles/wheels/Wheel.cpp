@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Transform.h"
 #include "vehicles/base/VehicleController.h"
+#include "vehicles/damage/VehicleDamageController.h"
 #include "vehicles/ground/IGroundEntity.h"
 
 namespace Zelvan {
@@ -19,6 +20,8 @@ constexpr float SlipOfSpinningTyre = 2.f; ///< Normalised.
 constexpr float AntiRollGain = 3.f;
 constexpr float DegreesPerSecondPerRPM = 6.28f;
 constexpr float HubLag = 0.3f;
+/// The bump stop's rubber and the tyre give way under a blow up to this closing speed, and spare the body, m/s.
+constexpr float CushionedSpeed = 8.f;
 
 float Normalized(float slip, const WheelFrictionCurve& friction) {
     return friction.ExtremumSlip > 0.f ? slip / friction.ExtremumSlip : 0.f;
@@ -87,8 +90,12 @@ float Wheel::Compression() const {
 
 void Wheel::OnPhysicsStep() {
     ReadPose();
-    if (WheelCollider->IsGrounded()) ReadContact();
-    else LoseContact();
+    if (WheelCollider->IsGrounded()) {
+        ReadContact();
+        FeelLanding();
+    } else {
+        LoseContact();
+    }
     const float heat = HasForwardSlip() || HasSideSlip() ? 1.f : 0.f;
     WheelTemperature = Math::MoveTowards(WheelTemperature, heat, TemperatureChangeSpeed * Time::Step);
     AdaptGrip();
@@ -111,6 +118,25 @@ void Wheel::ReadContact() {
     PrevSuspensionPos = SuspensionPos;
     SuspensionPos = Compression();
     SuspensionPosDiff = SuspensionPos - PrevSuspensionPos;
+}
+
+// What the cushion cannot take strikes the underside by the wheel, as a hit of the body on the ground would.
+void Wheel::FeelLanding() {
+    const float closing = _hit.BumpStopSpeed;
+    if (closing <= CushionedSpeed) return;
+    auto* damage = Vehicle->GetComponent<VehicleDamageController>();
+    if (!damage) return;
+
+    const float left = std::sqrt(closing * closing - CushionedSpeed * CushionedSpeed);
+    Collider* ground = _hit.Collider.Get();
+    _landing.Collider = ground;
+    _landing.Body = ground ? ground->AttachedBody() : nullptr;
+    _landing.Object = _landing.Body ? &_landing.Body->Object() : ground ? &ground->Object() : nullptr;
+    _landing.RelativeVelocity = _hit.Normal * left;
+    _landing.Impulse = _hit.Normal * (_hit.BumpStopImpulse * left / closing);
+    _landing.Contacts.resize(1);
+    _landing.Contacts[0] = {_hit.Point, _hit.Normal, nullptr, ground};
+    damage->OnCollision(_landing, false);
 }
 
 void Wheel::LoseContact() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Collision.h"
 #include "engine/physics/WheelCollider.h"
 #include "vehicles/damage/MoveableDO.h"
 #include "vehicles/ground/GroundDetection.h"
@@ -91,6 +92,7 @@ private:
     void ConfigureSubSteps();
     float Compression() const;
     void ReadContact();
+    void FeelLanding();
     void LoseContact();
     void AdaptGrip();
     void RampBrake();
@@ -102,6 +104,7 @@ private:
     Ref<Transform> _initialParent;
     Vec3 _localPosition; ///< The hub, in this object's space.
     WheelHit _hit;
+    Collision _landing; ///< Kept, so that a landing does not allocate.
     float _currentRotateAngle = 0.f;
     GroundConfigPtr _currentGroundConfig;
 };

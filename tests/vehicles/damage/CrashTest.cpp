@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/render/Renderer.h"
@@ -6,6 +7,7 @@
 #include "vehicles/damage/GlassDO.h"
 #include "vehicles/damage/VehicleDamageController.h"
 #include "vehicles/wheels/Wheel.h"
+#include "world/maps/MapGrounds.h"
 
 using namespace testing;
 using namespace Zelvan;
@@ -14,6 +16,8 @@ namespace {
 
 /// Only the car's right front corner meets the wall.
 constexpr float CornerHit = 5.45f;
+/// Metres of dent that nobody would call more than a scuff.
+constexpr float Scuff = 0.02f;
 
 class Crashes : public CarTest {
 protected:
@@ -26,6 +30,24 @@ protected:
         mass = Car->RB->Mass();
     }
     long LoosePanels() const { return std::ranges::count_if(panels, &DetachableObject::IsLoose); }
+    /// Upright, onto the flat, until it has come to rest.
+    void DropFrom(float metres) {
+        Car->GetTransform().SetPosition(Position() + Vec3::Up * metres);
+        RunSeconds(4.f);
+    }
+    /// Of the most dented vertex, where it was, in the car's space.
+    Vec3 DeepestDentPlace() const {
+        float deepest = 0.f;
+        Vec3 place;
+        for (const DamageMeshData& mesh : Damage().DamageableMeshes)
+            for (size_t i = 0; i < mesh.Verts.size(); ++i)
+                if (const float dent = Distance(mesh.Verts[i], mesh.InitialVerts[i]); dent > deepest) {
+                    deepest = dent;
+                    place =
+                        Car->GetTransform().InverseTransformPoint(mesh.Transform->TransformPoint(mesh.InitialVerts[i]));
+                }
+        return place;
+    }
     long DeadParts() const { return std::ranges::count_if(parts, &DamageableObject::IsDead); }
 
     void ExpectAsNew() {
@@ -69,6 +91,66 @@ TEST_P(EveryCarCrashes, TheDamageGrowsWithTheSpeed) {
     EXPECT_FALSE(PartNamed<Renderer>("Windscreen").Enabled());
     EXPECT_LT(Speed(), 10.f);
     EXPECT_NEAR(Position().y, 0.f, 0.25f);
+}
+
+TEST_P(EveryCarCrashes, ItsSpringsTakeAThreeMetreDropAndItsFloorAndSillsWhatATenMetreOneLeaves) {
+    TakeAndListParts(GetParam());
+    DropFrom(3.f);
+    EXPECT_LT(DeepestDent(), Scuff);
+    EXPECT_EQ(LoosePanels() + DeadParts(), 0);
+
+    TakeAndListParts(GetParam());
+    DropFrom(10.f);
+    EXPECT_THAT(DeepestDent(), AllOf(Gt(0.05f), Lt(0.3f)));
+    const Wheel& wheel = *Car->Wheels[0];
+    EXPECT_LT(DeepestDentPlace().y, wheel.LocalPositionOnAwake.y + wheel.Radius()) << "above the tyres' tops";
+    EXPECT_EQ(LoosePanels(), 0);
+}
+
+/// The Experiments map's four jumps, taken at a steady speed.
+class RampLandings : public Crashes, public WithParamInterface<const char*> {
+protected:
+    static constexpr float DrivingSpeed = 50.f; ///< km/h.
+
+    RampLandings() {
+        DestroyImmediate(Ground.Get());
+        SceneObject& map = SceneObject::Create("Experiments");
+        BuildExperimentsGround(map);
+        for (Transform* child : map.GetTransform().Children())
+            if (child->Object().Name == "Ramp" && child->Position().y == 0.f)
+                jumps.push_back(child->GetComponentInChildren<Collider>()->Bounds());
+    }
+
+    void Jump(const Bounds& ramp) {
+        constexpr float RunUp = 40.f;
+        TakeAndListParts(GetParam());
+        Car->GetTransform().SetPosition({ramp.Center.x, 0.f, ramp.Min().z - RunUp});
+        while (Position().z < ramp.Max().z) {
+            Driver->Throttle = Speed() < DrivingSpeed ? 1.f : 0.f;
+            RunFrames();
+        }
+        Driver->Throttle = 0.f;
+        RunSeconds(3.f);
+    }
+
+    std::vector<Bounds> jumps;
+};
+INSTANTIATE_TEST_SUITE_P(Cars, RampLandings, Values("hatchback", "coupe", "pickup", "van"),
+                         [](const auto& info) { return info.param; });
+
+// Off the lip the nose drops first, and may scrape the front; the rear wheels come down on their springs alone.
+TEST_P(RampLandings, AtDrivingSpeedLeaveTheRearWheelsWhole) {
+    ASSERT_THAT(jumps, SizeIs(4));
+    for (const Bounds& ramp : jumps) {
+        SCOPED_TRACE(ramp.Size().y);
+        Jump(ramp);
+        ASSERT_GT(Position().z, ramp.Max().z + 5.f) << "it did not make the jump";
+        for (const Wheel* wheel : Car->Wheels) {
+            if (wheel->GetTransform().LocalPosition().z > 0.f) continue;
+            EXPECT_EQ(wheel->Health, wheel->InitHealth) << wheel->DebugName();
+            EXPECT_EQ(wheel->GetTransform().LocalPosition(), wheel->LocalPositionOnAwake) << wheel->DebugName();
+        }
+    }
 }
 
 TEST_F(Crashes, ACornerHitTakesAWheelOffAndEitherRepairGivesEverythingBack) {

@@ -129,6 +129,7 @@ void WheelSolver::AddContact(const BodyActor& body, const Probe& probe, const Ra
     contact.Up = MakeRow(ground.Normal, arm, groundVelocity);
     contact.Forward = MakeRow(forward, arm, groundVelocity);
     contact.Side = MakeRow(Cross(ground.Normal, forward), arm, groundVelocity);
+    contact.ApproachSpeed = Speed(contact.Up);
 
     const Suspension& suspension = wheel.Suspension;
     const float travelLeft = ground.Distance - wheel.Radius;
@@ -179,13 +180,18 @@ void WheelSolver::Solve() {
     }
 }
 
+float WheelSolver::SpringImpulse(const Contact& contact, float unpushed) const {
+    return (contact.SpringImpulse - contact.SpringSlope * unpushed) /
+           (1.f + contact.SpringSlope * contact.Up.InverseMass);
+}
+
 float WheelSolver::SolveSuspension(Contact& contact) {
     Row& row = contact.Up;
     const float unpushed = Speed(row) - row.Impulse * row.InverseMass;
-    const float spring =
-        (contact.SpringImpulse - contact.SpringSlope * unpushed) / (1.f + contact.SpringSlope * row.InverseMass);
+    const float spring = Math::Max(SpringImpulse(contact, unpushed), 0.f);
     const float bumpStop = (contact.StopSpeed - unpushed) / row.InverseMass;
-    return SetImpulse(row, Math::Max(Math::Max(spring, bumpStop), 0.f));
+    contact.StopImpulse = Math::Max(bumpStop - spring, 0.f);
+    return SetImpulse(row, Math::Max(spring, bumpStop));
 }
 
 // The tyre and the brake are solved in one go: the wheel is so light beside the body that taking turns would
@@ -228,6 +234,14 @@ void WheelSolver::Finish(const Contact& contact, const BodyActor& body) {
     const float forwardSlip = heading * (tread - ahead) / Math::Max(std::abs(ahead), CalmSpeed);
     const float sidewaysSlip = aside / Math::Max(Vec2{ahead, aside}.Length(), CalmSpeed);
 
+    // The other wheels pushed this point too, so the bump stop is given its share of the speed that all of them
+    // took. It met the body within the step, while the travel that was left closed.
+    const Row& up = contact.Up;
+    const float stopTook = contact.StopImpulse > 0.f
+                               ? Math::Max(Speed(up) - contact.ApproachSpeed, 0.f) * contact.StopImpulse / up.Impulse
+                               : 0.f;
+    const float stopSpeed = stopTook > 0.f ? Math::Max(stopTook - contact.StopSpeed, 0.f) : 0.f;
+
     wheel._spin = contact.Spin;
     wheel._impulse = {contact.Side.Impulse, contact.Up.Impulse, contact.Forward.Impulse};
     wheel._compression = Math::Clamp(wheel._compression - Speed(contact.Up) * StepTime, 0.f, wheel.Suspension.Distance);
@@ -238,7 +252,9 @@ void WheelSolver::Finish(const Contact& contact, const BodyActor& body) {
                           contact.Side.Direction,
                           contact.Up.Impulse / StepTime,
                           Math::Clamp(forwardSlip, -1.f, 1.f),
-                          sidewaysSlip};
+                          sidewaysSlip,
+                          contact.StopImpulse,
+                          stopSpeed};
 
     if (!contact.GroundBody || !contact.GroundBody->IsDynamic()) return;
     // The wheel took the ground to be immovable, so a light body gets only a share of the answer.

@@ -47,7 +47,9 @@ private:
         Row Up, Forward, Side;
         Grip ForwardGrip, SideGrip;
         float SpringImpulse, SpringSlope;
-        float StopSpeed; ///< The lowest speed away from the ground that the bump stop allows.
+        float StopSpeed;     ///< The lowest speed away from the ground that the bump stop allows.
+        float ApproachSpeed; ///< Away from the ground, before any wheel pushed.
+        float StopImpulse;   ///< What the bump stop adds to the spring's, in the last pass.
         float FreeSpin, Spin, InverseInertia, BrakeImpulse;
     };
 
@@ -56,6 +58,7 @@ private:
     Row MakeRow(Vec3 direction, Vec3 arm, Vec3 groundVelocity) const;
     void Solve();
     float SolveSuspension(Contact& contact);
+    float SpringImpulse(const Contact& contact, float unpushed) const;
     float SolveForward(Contact& contact);
     float SolveSideways(Contact& contact);
     void Finish(const Contact& contact, const BodyActor& body);
