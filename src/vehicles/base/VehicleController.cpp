@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
@@ -49,7 +47,7 @@ int VehicleController::VehicleDirection() const {
 }
 
 float VehicleController::SpeedInHour() const {
-    return CurrentSpeed * (B::GameSettings().EnumMeasurementSystem == MeasurementSystem::KM ? C::KPHMult : C::MPHMult);
+    return GroundSpeed * (B::GameSettings().EnumMeasurementSystem == MeasurementSystem::KM ? C::KPHMult : C::MPHMult);
 }
 
 void VehicleController::OnCreate() { TakeBody(); }
@@ -116,7 +114,15 @@ void VehicleController::OnPhysicsStep() {
     const Vec3 level = GetTransform().InverseTransformDirection(velocity).WithY(0.f);
     VelocityAngle = level.SquaredLength() > MinSquaredSpeedForAngle ? SignedAngle(Vec3::Forward, level, Vec3::Up) : 0.f;
 
-    VehicleIsGrounded = std::ranges::any_of(Wheels, [](Wheel* wheel) { return wheel && wheel->IsGrounded(); });
+    Vec3 groundNormal;
+    VehicleIsGrounded = false;
+    for (Wheel* wheel : Wheels) {
+        if (!wheel || !wheel->IsGrounded()) continue;
+        VehicleIsGrounded = true;
+        groundNormal += wheel->GetHit().Normal;
+    }
+    // In the air, the ground is taken to be level.
+    GroundSpeed = ProjectOnPlane(velocity, VehicleIsGrounded ? groundNormal.Normalized() : Vec3::Up).Length();
 }
 
 void VehicleController::OnContactStart(const Collision& collision) {
@@ -131,7 +137,7 @@ void VehicleController::ForceResetSpeed() {
     BeforeResetVehicleAction.Raise();
     RB->SetVelocity(Vec3::Zero);
     RB->SetAngularVelocity(Vec3::Zero);
-    CurrentSpeed = 0.f;
+    CurrentSpeed = GroundSpeed = 0.f;
     AfterResetVehicleAction.Raise();
 }
 

@@ -37,7 +37,9 @@ public:
     float Size = 0.f; ///< The largest dimension of `Bounds`.
     bool IsPlayerVehicle = false;
     bool VehicleIsGrounded = false;
-    float CurrentSpeed = 0.f;  ///< m/s.
+    float CurrentSpeed = 0.f; ///< m/s.
+    /// Along the ground under the wheels, in m/s: what a speedometer shows. A lift or a drop does not count.
+    float GroundSpeed = 0.f;
     float VelocityAngle = 0.f; ///< The drift angle in degrees, positive when moving to the right.
     float PrevVelocityAngle = 0.f;
 
@@ -47,7 +49,7 @@ public:
     bool VehicleIsVisible();
     /// +1 forwards, -1 backwards, 0 below 1 m/s.
     int VehicleDirection() const;
-    /// In km/h or mph, as the settings say.
+    /// `GroundSpeed` in km/h or mph, as the settings say.
     float SpeedInHour() const;
     bool IsActive() const { return _active; }
 

@@ -134,7 +134,8 @@ void TrailerController::StepWheels() {
         brake = 0.f;
     } else if (ConnectedToCar) {
         torque = ConnectedToCar->CurrentGear() == CarController::NeutralGear ? 0.f : WakingTorque;
-        brake = ConnectedToCar->CurrentBrake;
+        // Parked on a hill, the car's hand-brake wheels alone cannot hold the trailer's weight as well.
+        brake = ConnectedToCar->InHandBrake() ? 1.f : ConnectedToCar->CurrentBrake;
     }
     for (Wheel* wheel : Wheels) {
         wheel->SetMotorTorque(torque, true);

@@ -163,7 +163,7 @@ TEST_F(Driving, BrakingHardInABendTipsTheVanAndAResetStandsItUp) {
 
 TEST_F(Driving, TheShownSpeedFollowsTheUnitOfTheSettings) {
     Take("hatchback");
-    Car->CurrentSpeed = 10.f;
+    Car->GroundSpeed = 10.f;
     EXPECT_FLOAT_EQ(Car->SpeedInHour(), 36.f);
     B::GameSettings().EnumMeasurementSystem = MeasurementSystem::Mile;
     EXPECT_FLOAT_EQ(Car->SpeedInHour(), 22.36936f);

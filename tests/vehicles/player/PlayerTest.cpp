@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/Time.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/BoxCollider.h"
@@ -53,6 +55,22 @@ TEST_F(Player, TheKeysDriveThroughTheGearsAndBackwardsWhileTheDashboardAndCamera
     game.KeyDown(KeyCode::S);
     game.Await("the view to swing round", [] { return EyeFromCar().z > 4.f; });
     EXPECT_EQ(game.TextOf("Dashboard/Gear"), "R");
+}
+
+TEST_F(Player, TheSpeedometerReadsNothingWhileARepairLiftsTheCarAndSetsItDown) {
+    game.RunSeconds(1.f);
+    const float standing = Car().GetTransform().Position().y;
+    float highest = standing;
+    std::set<std::string> shown;
+    game.Tap("Repair");
+    for (int frame = 0; frame < 180; ++frame) {
+        game.RunFrames();
+        highest = std::max(highest, Car().GetTransform().Position().y);
+        shown.insert(game.TextOf("Dashboard/Speed"));
+    }
+    EXPECT_GT(highest, standing + 0.9f);
+    EXPECT_THAT(Car().GetTransform().Position().y, testing::FloatNear(standing, 0.02f));
+    EXPECT_THAT(shown, testing::ElementsAre("0"));
 }
 
 TEST_F(Player, ViewsCycleAreRememberedAndAnUnusableOneIsSkipped) {

@@ -1,3 +1,4 @@
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
@@ -32,8 +33,30 @@ protected:
     }
     Vec3 LegPosition() const { return trailer->TrailerSupportObject->GetTransform().LocalPosition(); }
 
+    /// Sets both down, still, on a slab that climbs towards +z; `heading` 0 faces up the slope.
+    void ParkOnASlope(float heading) {
+        const Quat slope = Quat::Euler(-15.f, 0.f, 0.f), turn = Quat::Euler(0.f, heading, 0.f);
+        const Vec3 above{0.f, 30.f, 0.f}; // Clear of the map's own ground.
+        if (!slab) {
+            slab = &SceneObject::Create("Slope");
+            slab->GetTransform().SetPose(above + slope * Vec3::Down, slope);
+            slab->AddComponent<BoxCollider>().SetSize({60.f, 2.f, 60.f});
+        }
+        const Transform& cab = truck->GetTransform();
+        const Vec3 hitch = cab.Position();
+        const Quat facing = slope * turn * cab.Rotation().Inverse();
+        for (const VehicleController* vehicle : std::initializer_list<VehicleController*>{truck, trailer}) {
+            Transform& pose = vehicle->GetTransform();
+            pose.SetPose(above + facing * (pose.Position() - hitch) + slope * Vec3::Up * 0.1f,
+                         facing * pose.Rotation());
+            vehicle->RB->SetVelocity(Vec3::Zero);
+            vehicle->RB->SetAngularVelocity(Vec3::Zero);
+        }
+    }
+
     Ref<CarController> truck;
     Ref<TrailerController> trailer;
+    Ref<SceneObject> slab;
 };
 
 TEST_F(TruckAndTrailer, TheTrailerFollowsThroughBendsAt80) {
@@ -88,6 +111,29 @@ TEST_F(TruckAndTrailer, ItParksOnItsLegAndCouplesAgain) {
 
     game.HoldKey(KeyCode::W, 4.f);
     EXPECT_GT(trailer->CurrentSpeed, 5.f);
+}
+
+TEST_F(TruckAndTrailer, TheHandBrakeHoldsBothOnASlopeAndTheyRollWithout) {
+    struct Parking {
+        float Heading;
+        bool Rolls; ///< Released, it rolls away; across the slope it stays.
+    };
+    for (const Parking parking : {Parking{0.f, true}, Parking{180.f, true}, Parking{90.f, false}}) {
+        SCOPED_TRACE(fmt::format("facing {} degrees from uphill", parking.Heading));
+        ParkOnASlope(parking.Heading);
+        game.KeyDown(KeyCode::Space);
+        game.RunSeconds(5.f);
+        const Vec3 parked[] = {truck->RB->Position(), trailer->RB->Position()};
+        game.RunSeconds(10.f);
+        EXPECT_THAT(truck->RB->Position(), IsNear(parked[0], 0.01f));
+        EXPECT_THAT(trailer->RB->Position(), IsNear(parked[1], 0.01f));
+        EXPECT_EQ(trailer->Wheels[0]->CurrentBrakeTorque, trailer->Wheels[0]->MaxBrakeTorque);
+
+        game.KeyUp(KeyCode::Space);
+        game.RunSeconds(3.f);
+        EXPECT_EQ(Distance(truck->RB->Position(), parked[0]) > 2.f, parking.Rolls);
+        EXPECT_LT(Gap(), 0.05f);
+    }
 }
 
 TEST_F(TruckAndTrailer, AnOverloadedCouplingBreaks) {
