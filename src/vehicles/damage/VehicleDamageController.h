@@ -100,6 +100,8 @@ private:
     void HurtParts(const Impact& impact);
     void PushParts(const Impact& impact);
     void LoosenParts(const Impact& impact);
+    float CollisionReach(Vec3 direction) const;
+    void SettleIntoDent(const DamageData& data, Vec3 towardsObstacle, float reachBefore);
 
     void ForceRestoreCar();
     Routine SmoothRestoreCar();
