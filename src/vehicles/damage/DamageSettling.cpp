@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -33,7 +35,12 @@ void VehicleDamageController::SettleIntoDent(const DamageData& data, Vec3 toward
     // A hit that came through something other than the collision pieces leaves the body where it is.
     if (reachBefore + bounce < Dot(data.DamagePoint, towardsObstacle) - TouchingDistance) return;
     const float withdrawal = reachBefore - CollisionReach(towardsObstacle);
-    if (withdrawal > 0.f) _body->MovePosition(_body->Position() + towardsObstacle * withdrawal);
+    if (withdrawal <= 0.f) return;
+    _body->MovePosition(_body->Position() + towardsObstacle * withdrawal);
+    _settled += GetTransform().InverseTransformDirection(towardsObstacle * withdrawal);
 }
+
+// A repaired body takes back the room that its dents gave it, or its whole shape would stand inside what it hit.
+Vec3 VehicleDamageController::TakeSettledOffset() { return UprightRotation() * -std::exchange(_settled, Vec3::Zero); }
 
 } // namespace Zelvan

@@ -108,6 +108,7 @@ private:
     Routine ChangeRigidbody();
     Routine BlendMeshesBack();
     Quat UprightRotation() const;
+    Vec3 TakeSettledOffset();
     void RestoreMeshes();
     void RestoreMovableParts();
     void RestoreDamageableParts();
@@ -121,6 +122,7 @@ private:
     float _initialMass = 0.f;
     bool _initialized = false;
     bool _heldForRestore = false; ///< A smooth restore has made the body kinematic.
+    Vec3 _settled;                ///< How far the body has followed its dents, in its own axes.
 };
 
 } // namespace Zelvan

@@ -126,8 +126,12 @@ TEST_P(WallHits, TheCrushedNoseRestsAgainstTheWallAndRepairsWhole) {
     EXPECT_GT(DeepestDent(), 0.3f);
     EXPECT_NEAR(face - measured->Nose - rebound, 0.f, 0.05f) << "short of the wall; rebound " << rebound;
 
-    DestroyImmediate(&wall);
+    // Whole again, the nose must not stand inside the wall.
     Car->RestoreVehicle(false);
+    const DamageMeshData& frontHull = *std::ranges::find(Damage().DamageableMeshes, "Front hull",
+                                                         [](auto& mesh) { return mesh.Transform->Object().Name; });
+    for (Vec3 vertex : frontHull.Verts) EXPECT_LT(frontHull.Transform->TransformPoint(vertex).z, face);
+    DestroyImmediate(&wall);
     RunFrames();
     EXPECT_NEAR(hullNose(), wholeNose, 1e-3f);
 }
