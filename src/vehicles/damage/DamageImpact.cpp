@@ -48,10 +48,14 @@ void VehicleDamageController::DoSetDamage(const DamageData& data) {
                         .Share = data.DamageMultiplier,
                         .Radius = MaxDeformRadiusInMaxMag * amount / MaxCollisionMagnitude,
                         .Falloff = DamageDistanceCurve};
+    const Vec3 towardsObstacle = -data.SurfaceNormal.Normalized();
+    const float reachBefore = CollisionReach(towardsObstacle);
     for (DamageMeshData& mesh : DamageableMeshes) Dent(mesh, impact);
     HurtParts(impact);
     PushParts(impact);
     LoosenParts(impact);
+    // Last, since the parts measure their distance to the hit where the body was struck.
+    SettleIntoDent(data, towardsObstacle, reachBefore);
     OnDamageAction.Raise(data);
 }
 

@@ -29,7 +29,8 @@ Quat VehicleDamageController::UprightRotation() const {
 
 void VehicleDamageController::ForceRestoreCar() {
     if (_heldForRestore) _body->SetIsKinematic(false);
-    if (MoveCarWhileRestoring) GetTransform().SetPose(_body->Position() + Lift, UprightRotation());
+    if (MoveCarWhileRestoring)
+        GetTransform().SetPose(_body->Position() + Lift + TakeSettledOffset(), UprightRotation());
     RestoreMeshes();
     for (DetachableObject* part : _detachableObjects)
         if (part) part->RestoreObject();
@@ -62,11 +63,11 @@ Routine VehicleDamageController::SmoothRestoreCar() {
 }
 
 Routine VehicleDamageController::ChangeRigidbody() {
-    const Vec3 start = _body->Position();
+    const Vec3 start = _body->Position(), end = start + Lift + TakeSettledOffset();
     const Quat startRotation = _body->Rotation(), upright = UprightRotation();
     for (float progress = 0.f; progress < 1.f;) {
         progress += Time::Delta() * SmoothRestoreSpeed * LiftSpeedFactor;
-        _body->MovePosition(Lerp(start, start + Lift, progress));
+        _body->MovePosition(Lerp(start, end, progress));
         _body->MoveRotation(Lerp(startRotation, upright, progress));
         co_await NextPhysicsStep{};
     }
@@ -109,6 +110,7 @@ void VehicleDamageController::RestoreDamageableParts() {
 
 void VehicleDamageController::FinishRestore() {
     _heldForRestore = false;
+    _settled = Vec3::Zero;
     // Hits from before the repair would dent the repaired body.
     DamageQueue.clear();
     if (auto* vehicle = GetComponent<VehicleController>()) vehicle->OnRestored();

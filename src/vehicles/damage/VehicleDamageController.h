@@ -100,12 +100,15 @@ private:
     void HurtParts(const Impact& impact);
     void PushParts(const Impact& impact);
     void LoosenParts(const Impact& impact);
+    float CollisionReach(Vec3 direction) const;
+    void SettleIntoDent(const DamageData& data, Vec3 towardsObstacle, float reachBefore);
 
     void ForceRestoreCar();
     Routine SmoothRestoreCar();
     Routine ChangeRigidbody();
     Routine BlendMeshesBack();
     Quat UprightRotation() const;
+    Vec3 TakeSettledOffset();
     void RestoreMeshes();
     void RestoreMovableParts();
     void RestoreDamageableParts();
@@ -119,6 +122,7 @@ private:
     float _initialMass = 0.f;
     bool _initialized = false;
     bool _heldForRestore = false; ///< A smooth restore has made the body kinematic.
+    Vec3 _settled;                ///< How far the body has followed its dents, in its own axes.
 };
 
 } // namespace Zelvan

@@ -1,3 +1,5 @@
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
@@ -18,6 +20,31 @@ namespace {
 constexpr float CornerHit = 5.45f;
 /// Metres of dent that nobody would call more than a scuff.
 constexpr float Scuff = 0.02f;
+
+/// Notes, at every physics step, how far along +z the car has come and how far its dented shell reaches.
+class NoseWatch : public Component {
+    DECLARE_TYPE(NoseWatch, Component)
+
+public:
+    struct Sample {
+        float Travel, Speed, Nose;
+    };
+    std::vector<Sample> Samples;
+
+    void OnPhysicsStep() override {
+        const auto& body = *GetComponent<RigidBody>();
+        const DamageMeshData& shell =
+            std::ranges::find(GetComponent<VehicleDamageController>()->DamageableMeshes, "Shell",
+                              [](auto& mesh) { return mesh.Transform->Object().Name; })[0];
+        // At the body's own pose, which drawing does not smooth.
+        const Mat4 toWorld = Mat4::TRS(body.Position(), body.Rotation()) * GetTransform().WorldToLocal() *
+                             shell.Transform->LocalToWorld();
+        float nose = -Math::Infinity;
+        for (Vec3 vertex : shell.Verts) nose = Math::Max(nose, toWorld.MultiplyPoint(vertex).z);
+        Samples.push_back({body.Position().z, body.Velocity().z, nose});
+    }
+};
+DEFINE_TYPE(NoseWatch) {}
 
 class Crashes : public CarTest {
 protected:
@@ -151,6 +178,44 @@ TEST_P(RampLandings, AtDrivingSpeedLeaveTheRearWheelsWhole) {
             EXPECT_EQ(wheel->GetTransform().LocalPosition(), wheel->LocalPositionOnAwake) << wheel->DebugName();
         }
     }
+}
+
+class WallHits : public Crashes, public WithParamInterface<float> {};
+INSTANTIATE_TEST_SUITE_P(Speeds, WallHits, Values(50.f, 120.f),
+                         [](const auto& info) { return "At" + std::to_string(int(info.param)); });
+
+TEST_P(WallHits, TheCrushedNoseRestsAgainstTheWallAndRepairsWhole) {
+    Take("hatchback");
+    // Where the front collision piece stops a ray that comes at the car head on.
+    const auto hullNose = [&, &hull = PartNamed<Collider>("Front hull")] {
+        const Transform& car = Car->GetTransform();
+        return hull.Raycast({car.TransformPoint({0.f, 0.6f, 5.f}), -car.Forward()}).value().Distance;
+    };
+    const float wholeNose = hullNose();
+    SceneObject& wall = PutWallAhead();
+    const float face = wall.GetTransform().Position().z - wall.GetComponent<BoxCollider>()->Size().z / 2.f;
+    const auto& samples = Car->Object().AddComponent<NoseWatch>().Samples;
+    Launch(GetParam());
+    RunSeconds(1.f);
+
+    constexpr int StepsAfterStopping = 5;
+    const auto stop = std::ranges::find_if(samples, [](auto& sample) { return sample.Speed <= 0.f; });
+    ASSERT_GT(samples.end() - stop, StepsAfterStopping);
+    const auto measured = stop + StepsAfterStopping;
+    const float furthest =
+        std::max_element(samples.begin(), measured + 1, [](auto& a, auto& b) { return a.Travel < b.Travel; })->Travel;
+    const float rebound = furthest - measured->Travel;
+    EXPECT_GT(DeepestDent(), 0.3f);
+    EXPECT_NEAR(face - measured->Nose - rebound, 0.f, 0.05f) << "short of the wall; rebound " << rebound;
+
+    // Whole again, the nose must not stand inside the wall.
+    Car->RestoreVehicle(false);
+    const DamageMeshData& frontHull = *std::ranges::find(Damage().DamageableMeshes, "Front hull",
+                                                         [](auto& mesh) { return mesh.Transform->Object().Name; });
+    for (Vec3 vertex : frontHull.Verts) EXPECT_LT(frontHull.Transform->TransformPoint(vertex).z, face);
+    DestroyImmediate(&wall);
+    RunFrames();
+    EXPECT_NEAR(hullNose(), wholeNose, 1e-3f);
 }
 
 TEST_F(Crashes, ACornerHitTakesAWheelOffAndEitherRepairGivesEverythingBack) {
