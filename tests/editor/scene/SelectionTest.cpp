@@ -177,6 +177,23 @@ TEST_F(SceneSelection, EachBoxMethodCatchesItsOwnObjectsAndNoneBehindTheCamera) 
     }
 }
 
+TEST_F(SceneSelection, EveryBoxMethodTakesADrawnPartForItsEditableObjectOnce) {
+    PutToolsAway();
+    scene->SetCameraPositionAndPivot({0, 0, -10}, {});
+    SceneObject& figure = SceneObject::Create("Figure");
+    figure.AddComponent<ExposeToEditor>();
+    for (float x : {-0.6f, 0.6f}) {
+        SceneObject& part = figure.CreateChild("Part");
+        part.GetTransform().SetPosition({x, 0, 0});
+        MeshRenderer::AddTo(part, Primitives::Cube(), Material::Default());
+    }
+    for (int method = 0; method <= int(BoxSelectionMethod::TansformCenter); ++method) {
+        scene->BoxSelection()->Method = BoxSelectionMethod(method);
+        DragBox({2, -2, 0}, {-2, 2, 0});
+        EXPECT_THAT(Selected(), ElementsAre(&figure.GetTransform())) << method;
+    }
+}
+
 TEST_F(SceneSelection, TheBandShowsWhileItIsDraggedAndCatchesIconsToo) {
     SceneObject& lamp = SceneObject::Create("Lamp");
     lamp.AddComponent<ExposeToEditor>();

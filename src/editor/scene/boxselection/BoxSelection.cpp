@@ -1,6 +1,7 @@
 #include "editor/scene/boxselection/BoxSelection.h"
 
 #include "editor/core/input/IInput.h"
+#include "editor/core/objects/ExposeToEditor.h"
 #include "editor/core/root/IVire.h"
 #include "editor/core/selection/IRuntimeSelection.h"
 #include "editor/core/tools/RuntimeTools.h"
@@ -159,7 +160,10 @@ void BoxSelection::HitTest() {
 std::vector<Ref<SceneObject>> BoxSelection::FindObjects(const Bounds& bounds) {
     if (!Window() || !Window()->Camera()) return {};
     OrderedSet<Ref<SceneObject>> found;
-    const auto offer = [&](SceneObject& object) {
+    // A model is often drawn by its parts, so a part in the box stands for the object that is edited, as a click does.
+    const auto offer = [&](SceneObject& drawn) {
+        const auto* editable = drawn.GetComponentInParent<ExposeToEditor>();
+        SceneObject& object = editable ? editable->Object() : drawn;
         if (found.Contains(&object)) return;
         FilteringArgs args;
         args.Object = &object;
