@@ -1,5 +1,7 @@
 #include "editor/scene/boxselection/BoxSelection.h"
 
+#include <algorithm>
+
 #include "editor/core/input/IInput.h"
 #include "editor/core/objects/ExposeToEditor.h"
 #include "editor/core/root/IVire.h"
@@ -25,6 +27,11 @@ namespace Quorvex::Gripworks {
 using namespace Vircom;
 
 namespace {
+
+/// A point of a view, held from its middle in heights of the view. A camera that fills the view shows the same place
+/// there whatever the view's size, because its field of view, or its orthographic size, is vertical.
+Vec2 FromMiddle(const Rect& view, Vec2 point) { return (point - view.Center()) / std::max(view.Height, 1.f); }
+Vec2 AtFromMiddle(const Rect& view, Vec2 held) { return view.Center() + held * std::max(view.Height, 1.f); }
 
 constexpr float DragThreshold = 25.f; ///< The band's diagonal.
 constexpr int CanvasOrder = 2;
@@ -94,17 +101,28 @@ bool BoxSelection::IsThresholdPassed() const {
     return m_image && m_image->GetRect().SizeDelta().Length() > DragThreshold;
 }
 
-Vec2 BoxSelection::ClampedPointer() const {
-    if (UseCameraSpace) return Window()->Pointer().ScreenPoint();
+Rect BoxSelection::WindowOnScreen() const {
     const Camera* camera = m_windowRectTransform->GetComponentInParent<::Canvas>()->EventCamera();
     const std::array<Vec3, 4> corners = m_windowRectTransform->WorldCorners();
-    const Vec2 low = RectTransform::WorldToScreenPoint(camera, corners[0]) + ScreenSpaceMargin;
-    const Vec2 high = RectTransform::WorldToScreenPoint(camera, corners[2]) - ScreenSpaceMargin;
-    return Max(low, Min(high, Editor()->Input().GetPointerXY(0).XY()));
+    return Rect::FromMinMax(RectTransform::WorldToScreenPoint(camera, corners[0]),
+                            RectTransform::WorldToScreenPoint(camera, corners[2]));
 }
 
-std::optional<Vec2> BoxSelection::GetPoint() const {
-    return RectTransform::Of(*m_canvas).ScreenToLocalPoint(ClampedPointer(), m_canvas->EventCamera());
+Rect BoxSelection::ViewOnScreen() const {
+    return Window()->Camera() ? Window()->Camera()->PixelRect() : WindowOnScreen();
+}
+
+Vec2 BoxSelection::ClampedPointer() const {
+    if (UseCameraSpace) return Window()->Pointer().ScreenPoint();
+    const Rect window = WindowOnScreen();
+    return Max(window.Min() + ScreenSpaceMargin,
+               Min(window.Max() - ScreenSpaceMargin, Editor()->Input().GetPointerXY(0).XY()));
+}
+
+std::optional<Vec2> BoxSelection::GetPoint() const { return ToCanvas(ClampedPointer()); }
+
+std::optional<Vec2> BoxSelection::ToCanvas(Vec2 screenPoint) const {
+    return RectTransform::Of(*m_canvas).ScreenToLocalPoint(screenPoint, m_canvas->EventCamera());
 }
 
 void BoxSelection::StretchBand(Vec2 drag) {
@@ -121,6 +139,8 @@ void BoxSelection::BeginSelect() {
     if (args.Cancel) return;
     m_startMousePosition = Window()->Pointer().ScreenPoint();
     m_startOnScreen = ClampedPointer();
+    m_startInView = FromMiddle(ViewOnScreen(), m_startMousePosition);
+    m_startInWindow = FromMiddle(WindowOnScreen(), m_startOnScreen);
     const std::optional<Vec2> point = GetPoint();
     m_isDragging = point && (!Editor()->IsOpened() || Window()->IsPointerOver());
     if (!m_isDragging) return;
@@ -138,7 +158,15 @@ void BoxSelection::OnFrame() {
         return StretchBand(Vec2::Zero);
     }
     tools.SetActiveTool(this);
+    KeepStartOnThePressedPlace();
     StretchBand(GetPoint().value_or(m_startPt) - m_startPt);
+}
+
+// A resize of the window rescales the scene about the view's middle, and the canvas too is laid out from there.
+void BoxSelection::KeepStartOnThePressedPlace() {
+    m_startMousePosition = AtFromMiddle(ViewOnScreen(), m_startInView);
+    m_startOnScreen = AtFromMiddle(WindowOnScreen(), m_startInWindow);
+    m_startPt = ToCanvas(m_startOnScreen).value_or(m_startPt);
 }
 
 void BoxSelection::EndSelect() {
