@@ -33,6 +33,14 @@ namespace {
 Vec2 FromMiddle(const Rect& view, Vec2 point) { return (point - view.Center()) / std::max(view.Height, 1.f); }
 Vec2 AtFromMiddle(const Rect& view, Vec2 held) { return view.Center() + held * std::max(view.Height, 1.f); }
 
+/// The object itself or its nearest editable ancestor, else the object. A box asks this of every renderer that it
+/// catches, so the type table answers and not a cast.
+SceneObject& EditableAbove(SceneObject& drawn) {
+    for (const Transform* above = &drawn.GetTransform(); above; above = above->Parent())
+        if (above->Object().GetComponent(ExposeToEditor::StaticType())) return above->Object();
+    return drawn;
+}
+
 constexpr float DragThreshold = 25.f; ///< The band's diagonal.
 constexpr int CanvasOrder = 2;
 constexpr float NearPlaneGap = 0.05f; ///< Metres.
@@ -190,8 +198,7 @@ std::vector<Ref<SceneObject>> BoxSelection::FindObjects(const Bounds& bounds) {
     OrderedSet<Ref<SceneObject>> found;
     // A model is often drawn by its parts, so a part in the box stands for the object that is edited, as a click does.
     const auto offer = [&](SceneObject& drawn) {
-        const auto* editable = drawn.GetComponentInParent<ExposeToEditor>();
-        SceneObject& object = editable ? editable->Object() : drawn;
+        SceneObject& object = EditableAbove(drawn);
         if (found.Contains(&object)) return;
         FilteringArgs args;
         args.Object = &object;
