@@ -119,6 +119,21 @@ TEST_F(EditorDemo, EveryItemLandsOnTheNearestSurfaceInOneUndoStep) {
     EXPECT_FALSE(crate->ActiveSelf() || game.CanTap("Undo"));
 }
 
+TEST_F(EditorDemo, ABoxAroundFiguresSelectsEachFigureOnceAndNotItsParts) {
+    const Ref<SceneObject> walker = DragIn("Walker", {0.f, 0.f, 2.f});
+    const Ref<SceneObject> ada = &Find("Ada").Object();
+    game.Drag(game.PointOf(Vec3(-3.8f, 2.4f, -3.f)), game.PointOf(Vec3(3.8f, -0.3f, 2.f)));
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& object : Editor().Selection().sceneObjects()) names.push_back(object->Name);
+    game.Screenshot("editor-box-figures");
+    EXPECT_THAT(names, testing::IsSupersetOf(std::vector<std::string>{"Ada", "Bo", "Cy", walker->Name}));
+    EXPECT_EQ(std::ranges::count(names, "Ada"), 1);
+    EXPECT_THAT(names, testing::Not(testing::Contains("Skin")));
+
+    game.Tap("Delete");
+    EXPECT_FALSE(ada->ActiveSelf() || walker->ActiveSelf());
+}
+
 TEST_F(EditorDemo, TheToolbarAndTheKeysAgree) {
     game.PressKey(KeyCode::E);
     EXPECT_TRUE(IsOn("Rotate") && !IsOn("Move"));

@@ -131,6 +131,23 @@ TEST_F(EditorRoot, WindowsTakeTheLowestFreeIndexAndHandOnTheirActivation) {
     EXPECT_THROW(witness.SetWindow(&third), std::logic_error);
 }
 
+TEST_F(EditorRoot, ADestroyedActiveWindowHandsOverToTheNextThatCanActivateElseToNone) {
+    RuntimeWindow& first = *editor.ActiveWindow();
+    RuntimeWindow &locked = AddWindow(), &free = AddWindow();
+    locked.CanActivate = false;
+    std::vector<RuntimeWindow*> previous;
+    editor.ActiveWindowChanged.Subscribe(this, [&](RuntimeWindow* window) { previous.push_back(window); });
+    int lockedActivations = 0;
+    locked.Activated.Subscribe(this, [&] { ++lockedActivations; });
+
+    DestroyImmediate(&first.Object());
+    EXPECT_EQ(editor.ActiveWindow(), &free);
+    DestroyImmediate(&free.Object());
+    EXPECT_EQ(editor.ActiveWindow(), nullptr);
+    EXPECT_THAT(previous, ElementsAre(&first, &free));
+    EXPECT_EQ(lockedActivations, 0);
+}
+
 TEST_F(EditorRoot, OnlyAComponentThatFoundAWindowIsTornDown) {
     auto& served = SceneObject::Create("Served").AddComponent<Witness>();
     DestroyImmediate(&editor.GetWindow(RuntimeWindowType::Scene)->Object());

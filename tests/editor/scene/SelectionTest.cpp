@@ -2,6 +2,7 @@
 #include "editor/core/selection/RuntimeSelection.h"
 #include "editor/rendering/gizmos/SpriteGizmo.h"
 #include "editor/scene/outline/OutlineEffect.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -177,6 +178,23 @@ TEST_F(SceneSelection, EachBoxMethodCatchesItsOwnObjectsAndNoneBehindTheCamera) 
     }
 }
 
+TEST_F(SceneSelection, EveryBoxMethodTakesADrawnPartForItsEditableObjectOnce) {
+    PutToolsAway();
+    scene->SetCameraPositionAndPivot({0, 0, -10}, {});
+    SceneObject& figure = SceneObject::Create("Figure");
+    figure.AddComponent<ExposeToEditor>();
+    for (float x : {-0.6f, 0.6f}) {
+        SceneObject& part = figure.CreateChild("Part");
+        part.GetTransform().SetPosition({x, 0, 0});
+        MeshRenderer::AddTo(part, Primitives::Cube(), Material::Default());
+    }
+    for (int method = 0; method <= int(BoxSelectionMethod::TansformCenter); ++method) {
+        scene->BoxSelection()->Method = BoxSelectionMethod(method);
+        DragBox({2, -2, 0}, {-2, 2, 0});
+        EXPECT_THAT(Selected(), ElementsAre(&figure.GetTransform())) << method;
+    }
+}
+
 TEST_F(SceneSelection, TheBandShowsWhileItIsDraggedAndCatchesIconsToo) {
     SceneObject& lamp = SceneObject::Create("Lamp");
     lamp.AddComponent<ExposeToEditor>();
@@ -188,6 +206,27 @@ TEST_F(SceneSelection, TheBandShowsWhileItIsDraggedAndCatchesIconsToo) {
     game.Release();
     EXPECT_THAT(Selected(), ElementsAre(&lamp.GetTransform()));
     EXPECT_EQ(editor->Tools().ActiveTool(), nullptr);
+}
+
+TEST_F(SceneSelection, ABandStaysOnThePressedPlaceWhenTheWindowIsResizedAndIsTestedThere) {
+    PutToolsAway();
+    const Vec2 pressed{200, 150};
+    const Vec3 pressedPlace = camera->ScreenPointToRay(pressed).PointAt(10.f);
+    const Transform& box = AddBox();
+    game.PressAt(pressed);
+    game.MoveTo({600, 400});
+    Screen::SetSize(1600, 900);
+    game.MoveTo(game.PointOf(box.Position()) + Vec2(60, 60));
+    const Image& band = *scene->BoxSelection()->Canvas()->GetComponentInChildren<Image>();
+    const auto corners = band.GetRect().WorldCorners();
+    const Vec2 shownFrom = RectTransform::WorldToScreenPoint(nullptr, corners[0]);
+    const Vec2 shownTo = RectTransform::WorldToScreenPoint(nullptr, corners[2]);
+    EXPECT_THAT(shownFrom, IsNear(game.PointOf(pressedPlace), 0.5f));
+    game.Release();
+    const Bounds tested = scene->BoxSelection()->SelectionBounds();
+    EXPECT_THAT((tested.Center - tested.Extents).XY(), IsNear(shownFrom, 0.5f));
+    EXPECT_THAT((tested.Center + tested.Extents).XY(), IsNear(shownTo, 0.5f));
+    EXPECT_THAT(Selected(), ElementsAre(&box));
 }
 
 TEST_F(SceneSelection, TheOutlineFollowsTheSelectionAndItsPartsAlsoAfterAPause) {

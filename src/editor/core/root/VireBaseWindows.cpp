@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "editor/core/input/IUIRaycaster.h"
 #include "editor/core/root/VireBase.h"
 #include "editor/core/windows/RuntimeWindow.h"
@@ -133,11 +135,18 @@ void VireBase::UnregisterWindow(RuntimeWindow& window) {
     if (m_activeWindow == &window && IsOpened()) ActivateWindow(SuccessorOf(window));
 }
 
+// A window that cannot activate is passed over, or the one that went would stay the active one.
 RuntimeWindow* VireBase::SuccessorOf(const RuntimeWindow& window) const {
-    if (window.WindowType() != RuntimeWindowType::Custom)
-        if (RuntimeWindow* alike = GetWindow(window.WindowType())) return alike;
     const std::vector<RuntimeWindow*> windows = Windows();
-    return windows.empty() ? nullptr : windows.front();
+    const auto canActivate = [](const RuntimeWindow* candidate) { return candidate->CanActivate; };
+    if (window.WindowType() != RuntimeWindowType::Custom) {
+        const auto alike = std::ranges::find_if(windows, [&](const RuntimeWindow* candidate) {
+            return candidate->WindowType() == window.WindowType() && canActivate(candidate);
+        });
+        if (alike != windows.end()) return *alike;
+    }
+    const auto any = std::ranges::find_if(windows, canActivate);
+    return any == windows.end() ? nullptr : *any;
 }
 
 } // namespace Quorvex::Vircom

@@ -1,6 +1,9 @@
 #include "editor/scene/boxselection/BoxSelection.h"
 
+#include <algorithm>
+
 #include "editor/core/input/IInput.h"
+#include "editor/core/objects/ExposeToEditor.h"
 #include "editor/core/root/IVire.h"
 #include "editor/core/selection/IRuntimeSelection.h"
 #include "editor/core/tools/RuntimeTools.h"
@@ -24,6 +27,19 @@ namespace Quorvex::Gripworks {
 using namespace Vircom;
 
 namespace {
+
+/// A point of a view, held from its middle in heights of the view. A camera that fills the view shows the same place
+/// there whatever the view's size, because its field of view, or its orthographic size, is vertical.
+Vec2 FromMiddle(const Rect& view, Vec2 point) { return (point - view.Center()) / std::max(view.Height, 1.f); }
+Vec2 AtFromMiddle(const Rect& view, Vec2 held) { return view.Center() + held * std::max(view.Height, 1.f); }
+
+/// The object itself or its nearest editable ancestor, else the object. A box asks this of every renderer that it
+/// catches, so the type table answers and not a cast.
+SceneObject& EditableAbove(SceneObject& drawn) {
+    for (const Transform* above = &drawn.GetTransform(); above; above = above->Parent())
+        if (above->Object().GetComponent(ExposeToEditor::StaticType())) return above->Object();
+    return drawn;
+}
 
 constexpr float DragThreshold = 25.f; ///< The band's diagonal.
 constexpr int CanvasOrder = 2;
@@ -93,17 +109,28 @@ bool BoxSelection::IsThresholdPassed() const {
     return m_image && m_image->GetRect().SizeDelta().Length() > DragThreshold;
 }
 
-Vec2 BoxSelection::ClampedPointer() const {
-    if (UseCameraSpace) return Window()->Pointer().ScreenPoint();
+Rect BoxSelection::WindowOnScreen() const {
     const Camera* camera = m_windowRectTransform->GetComponentInParent<::Canvas>()->EventCamera();
     const std::array<Vec3, 4> corners = m_windowRectTransform->WorldCorners();
-    const Vec2 low = RectTransform::WorldToScreenPoint(camera, corners[0]) + ScreenSpaceMargin;
-    const Vec2 high = RectTransform::WorldToScreenPoint(camera, corners[2]) - ScreenSpaceMargin;
-    return Max(low, Min(high, Editor()->Input().GetPointerXY(0).XY()));
+    return Rect::FromMinMax(RectTransform::WorldToScreenPoint(camera, corners[0]),
+                            RectTransform::WorldToScreenPoint(camera, corners[2]));
 }
 
-std::optional<Vec2> BoxSelection::GetPoint() const {
-    return RectTransform::Of(*m_canvas).ScreenToLocalPoint(ClampedPointer(), m_canvas->EventCamera());
+Rect BoxSelection::ViewOnScreen() const {
+    return Window()->Camera() ? Window()->Camera()->PixelRect() : WindowOnScreen();
+}
+
+Vec2 BoxSelection::ClampedPointer() const {
+    if (UseCameraSpace) return Window()->Pointer().ScreenPoint();
+    const Rect window = WindowOnScreen();
+    return Max(window.Min() + ScreenSpaceMargin,
+               Min(window.Max() - ScreenSpaceMargin, Editor()->Input().GetPointerXY(0).XY()));
+}
+
+std::optional<Vec2> BoxSelection::GetPoint() const { return ToCanvas(ClampedPointer()); }
+
+std::optional<Vec2> BoxSelection::ToCanvas(Vec2 screenPoint) const {
+    return RectTransform::Of(*m_canvas).ScreenToLocalPoint(screenPoint, m_canvas->EventCamera());
 }
 
 void BoxSelection::StretchBand(Vec2 drag) {
@@ -120,6 +147,8 @@ void BoxSelection::BeginSelect() {
     if (args.Cancel) return;
     m_startMousePosition = Window()->Pointer().ScreenPoint();
     m_startOnScreen = ClampedPointer();
+    m_startInView = FromMiddle(ViewOnScreen(), m_startMousePosition);
+    m_startInWindow = FromMiddle(WindowOnScreen(), m_startOnScreen);
     const std::optional<Vec2> point = GetPoint();
     m_isDragging = point && (!Editor()->IsOpened() || Window()->IsPointerOver());
     if (!m_isDragging) return;
@@ -137,7 +166,15 @@ void BoxSelection::OnFrame() {
         return StretchBand(Vec2::Zero);
     }
     tools.SetActiveTool(this);
+    KeepStartOnThePressedPlace();
     StretchBand(GetPoint().value_or(m_startPt) - m_startPt);
+}
+
+// A resize of the window rescales the scene about the view's middle, and the canvas too is laid out from there.
+void BoxSelection::KeepStartOnThePressedPlace() {
+    m_startMousePosition = AtFromMiddle(ViewOnScreen(), m_startInView);
+    m_startOnScreen = AtFromMiddle(WindowOnScreen(), m_startInWindow);
+    m_startPt = ToCanvas(m_startOnScreen).value_or(m_startPt);
 }
 
 void BoxSelection::EndSelect() {
@@ -159,7 +196,9 @@ void BoxSelection::HitTest() {
 std::vector<Ref<SceneObject>> BoxSelection::FindObjects(const Bounds& bounds) {
     if (!Window() || !Window()->Camera()) return {};
     OrderedSet<Ref<SceneObject>> found;
-    const auto offer = [&](SceneObject& object) {
+    // A model is often drawn by its parts, so a part in the box stands for the object that is edited, as a click does.
+    const auto offer = [&](SceneObject& drawn) {
+        SceneObject& object = EditableAbove(drawn);
         if (found.Contains(&object)) return;
         FilteringArgs args;
         args.Object = &object;

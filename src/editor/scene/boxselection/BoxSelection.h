@@ -61,16 +61,22 @@ private:
     void SetUpCanvas();
     void CreateBand();
     void ShowCanvas(bool shown);
+    Rect WindowOnScreen() const;
+    /// The window camera's, where the scene is shown.
+    Rect ViewOnScreen() const;
     Vec2 ClampedPointer() const;
     std::optional<Vec2> GetPoint() const;
+    std::optional<Vec2> ToCanvas(Vec2 screenPoint) const;
     void StretchBand(Vec2 drag);
+    void KeepStartOnThePressedPlace();
     void HitTest();
 
     Ref<Image> m_image;
     bool m_isDragging = false;
-    Vec2 m_startMousePosition; ///< As the window's pointer saw it.
-    Vec2 m_startOnScreen;
-    Vec2 m_startPt; ///< On the canvas.
+    Vec2 m_startMousePosition;           ///< As the window's pointer saw it, in the view as it is now.
+    Vec2 m_startOnScreen;                ///< Where the band starts, in the window as it is now.
+    Vec2 m_startPt;                      ///< The same, on the canvas.
+    Vec2 m_startInView, m_startInWindow; ///< The two above as they were pressed, held from the middle.
     Ref<RectTransform> m_windowRectTransform;
     BoxSelectionMethod m_methodOverride = BoxSelectionMethod::Default;
     Bounds m_selectionBounds;
