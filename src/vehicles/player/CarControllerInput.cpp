@@ -94,8 +94,9 @@ void CarControllerInput::ReadCameraMouse() {
 
 void CarControllerInput::UpdateKeys() {
     ReadGameKeys();
-    // While a finger is down, the on-screen controls have the say.
-    if (Input::TouchCount() > 0 || Input::GetMouseButton(0)) return;
+    // While a finger is down, the on-screen controls have the say. The desktop has none, and its left button turns
+    // the view: were the keys left unread then, a car would go on driving on a key that was let go during the drag.
+    if (Application::IsMobile() && (Input::TouchCount() > 0 || Input::GetMouseButton(0))) return;
     if (UseBindingsFromInputManager) ReadNamedBindings();
     else ReadDrivingKeys();
 }

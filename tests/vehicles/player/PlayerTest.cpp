@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/input/InputFeed.h"
@@ -55,6 +57,34 @@ TEST_F(Player, TheKeysDriveThroughTheGearsAndBackwardsWhileTheDashboardAndCamera
     game.KeyDown(KeyCode::S);
     game.Await("the view to swing round", [] { return EyeFromCar().z > 4.f; });
     EXPECT_EQ(game.TextOf("Dashboard/Gear"), "R");
+}
+
+// On the desktop the view turns only while the left button is held, so a player looks round while driving.
+TEST_F(Player, TheKeysGoOnDrivingWhileAMouseDragTurnsTheView) {
+    game.HoldKey(KeyCode::W, 1.f);
+    game.KeyDown(KeyCode::S);
+    game.Await("backing at walking pace", [] { return Car().VehicleDirection() < 0 && Car().SpeedInHour() > 9.f; });
+
+    game.PressAt({640.f, 450.f});
+    game.KeyUp(KeyCode::S);
+    const float letGo = Car().SpeedInHour();
+    // Dragging for a second and a half; the key's smoothing has let go after the first half second.
+    std::vector<float> speeds;
+    for (float y = 440.f; y > 380.f; y -= 2.f) {
+        game.MoveTo({640.f, y});
+        game.RunFrames(3);
+        speeds.push_back(Car().SpeedInHour());
+    }
+    EXPECT_EQ(Car().CurrentAcceleration, 0.f);
+    EXPECT_LT(speeds.back(), speeds[speeds.size() / 3]) << "backing from " << letGo << " km/h with the key up";
+    EXPECT_LT(*std::ranges::max_element(speeds), letGo * 1.5f);
+
+    game.KeyDown(KeyCode::W);
+    game.Await(
+        "the brake to stop it", [] { return Car().CurrentSpeed < 0.5f; }, 4.f);
+    game.KeyUp(KeyCode::W);
+    game.Release();
+    EXPECT_GT(Rig().TargetVerticalRotation, 0.f) << "the drag did not turn the view";
 }
 
 TEST_F(Player, TheSpeedometerReadsNothingWhileARepairLiftsTheCarAndSetsItDown) {
