@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/scene/Entity.h"
 #include "engine/scene/Layers.h"
@@ -12,6 +13,13 @@ struct Vec3;
 
 /// Whether a look-up also visits inactive objects.
 enum class Inactive { Skip, Include };
+
+/// A class that declares its own row of the type table, and not only inherits one.
+template <class T>
+concept HasOwnTypeRow = requires {
+    typename T::Self;
+    requires std::is_same_v<typename T::Self, T>;
+};
 
 /// A node of the scene: a name, a transform and components. Look-ups go by base class or interface, and give null or
 /// an empty list when there is no match. Include Component.h to use them.
@@ -109,7 +117,13 @@ private:
             &found);
         return found;
     }
-    template <class T, class From> static T* Cast(From& component) { return dynamic_cast<T*>(&component); }
+    /// A class with a row of its own in the type table is matched there, which costs far less than a cast; interfaces
+    /// and classes that only inherit a row need the cast.
+    template <class T, class From> static T* Cast(From& component) {
+        if constexpr (HasOwnTypeRow<T>)
+            return component.DynamicType().Is(T::StaticType()) ? static_cast<T*>(&component) : nullptr;
+        else return dynamic_cast<T*>(&component);
+    }
 
     Transform* _transform = nullptr;
     std::vector<Component*> _components;

@@ -33,12 +33,10 @@ namespace {
 Vec2 FromMiddle(const Rect& view, Vec2 point) { return (point - view.Center()) / std::max(view.Height, 1.f); }
 Vec2 AtFromMiddle(const Rect& view, Vec2 held) { return view.Center() + held * std::max(view.Height, 1.f); }
 
-/// The object itself or its nearest editable ancestor, else the object. A box asks this of every renderer that it
-/// catches, so the type table answers and not a cast.
+/// The object itself or its nearest editable ancestor, else the object.
 SceneObject& EditableAbove(SceneObject& drawn) {
-    for (const Transform* above = &drawn.GetTransform(); above; above = above->Parent())
-        if (above->Object().GetComponent(ExposeToEditor::StaticType())) return above->Object();
-    return drawn;
+    const auto* exposed = drawn.GetComponentInParent<ExposeToEditor>();
+    return exposed ? exposed->Object() : drawn;
 }
 
 constexpr float DragThreshold = 25.f; ///< The band's diagonal.
