@@ -1,5 +1,5 @@
-// Settings of the graphics driver that every test program takes before its first test runs: the driver reads them
-// once, when the first context is made.
+// Settings of the graphics driver and the sanitizers that every test program takes before its first test runs: they
+// are read once, when the first context is made or the process starts.
 
 #include <cstdlib>
 
@@ -12,3 +12,8 @@ namespace {
     setenv("LP_NUM_THREADS", "0", true) == 0 && setenv("MESA_SHADER_CACHE_DISABLE", "true", true) == 0;
 
 } // namespace
+
+/// Read by the address sanitizer before anything else runs. Its record of the blocks of thread storage that libraries
+/// loaded at run time ask for can go stale in the graphics driver, and the leak check at exit then crashes reading it.
+/// Untracked, those blocks are still found through the thread's own storage, so no leak goes unseen.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
