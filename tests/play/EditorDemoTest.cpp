@@ -184,6 +184,25 @@ TEST_F(EditorDemo, TheSceneCanBeLeftInMidDragAndInPlay) {
     EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty());
 }
 
+TEST_F(EditorDemo, PlayInMidSpawnTakesTheHalfDroppedItemAway) {
+    const auto crates = [] {
+        return std::ranges::count_if(Scenes::FindAll<ExposeToEditor>(),
+                                     [](const ExposeToEditor* object) { return object->Name() == "Crate"; });
+    };
+    game.Press("Spawn Crate");
+    game.MoveTo(game.PointOf(Vec3(3.5f, 0.f, -5.5f)));
+    ASSERT_EQ(crates(), 1);
+    game.PressKey(KeyCode::F5);
+    game.Await("the game", [&] { return game.IsShown("Score"); });
+    EXPECT_EQ(crates(), 0);
+    game.Release();
+    game.PressKey(KeyCode::F5);
+    game.Await("the editor", [&] { return game.IsShown("Toolbar"); });
+    game.RunFrames(2);
+    EXPECT_EQ(crates(), 0);
+    EXPECT_FALSE(game.CanTap("Undo"));
+}
+
 TEST_F(EditorDemoTouch, AFingerSpawnsSelectsAndOrbitsAsFastAsTheSliderSays) {
     EXPECT_THAT(DragIn("Crate", {3.f, 0.f, -5.f})->GetTransform().Position(), IsNear(Vec3(3, 0, -5), 0.1f));
     game.RunSeconds(0.5f);
