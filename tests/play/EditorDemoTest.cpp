@@ -156,6 +156,29 @@ TEST_F(EditorDemo, ChordsUndoAndRedoWhenTheControlKeyComesUpWithinTheLettersFram
     EXPECT_EQ(game.TextOf("Pivot mode"), "Center (Z)");
 }
 
+TEST_F(EditorDemo, ControlShiftZRedoesAsControlYDoes) {
+    const Ref<SceneObject> crate = DragIn("Crate", {3.5f, 0.f, -5.5f});
+    const Vec3 dropped = crate->GetTransform().Position();
+    PullHandle(Vec3::Right, 1.5f);
+    const Vec3 pulled = crate->GetTransform().Position();
+    ASSERT_THAT(pulled, testing::Not(IsNear(dropped, 0.5f)));
+
+    const auto chord = [&](const std::vector<KeyCode>& keys) {
+        for (const KeyCode key : keys) game.KeyDown(key);
+        for (const KeyCode key : keys) game.KeyUp(key);
+        game.RunFrames(2);
+    };
+    using Chord = std::vector<KeyCode>;
+    for (const Chord& redo :
+         {Chord{KeyCode::LeftControl, KeyCode::Y}, Chord{KeyCode::LeftControl, KeyCode::LeftShift, KeyCode::Z}}) {
+        chord({KeyCode::LeftControl, KeyCode::Z});
+        EXPECT_THAT(crate->GetTransform().Position(), IsNear(dropped, 0.01f));
+        chord(redo);
+        EXPECT_TRUE(crate->ActiveSelf());
+        EXPECT_THAT(crate->GetTransform().Position(), IsNear(pulled, 0.01f));
+    }
+}
+
 TEST_F(EditorDemo, HoveringFindsTheObjectByCollidersAndByColourIds) {
     auto& highlight = *Scenes::Find<RuntimeHighlightComponent>();
     Renderer* stone = Scenes::FindByName("Stepping stone")->GetComponent<Renderer>();
@@ -182,6 +205,25 @@ TEST_F(EditorDemo, TheSceneCanBeLeftInMidDragAndInPlay) {
     game.RunFrames(2);
     EXPECT_FALSE(Editor().IsPlaying());
     EXPECT_THAT(game.TakeWarnings(), testing::IsEmpty());
+}
+
+TEST_F(EditorDemo, PlayInMidSpawnTakesTheHalfDroppedItemAway) {
+    const auto crates = [] {
+        return std::ranges::count_if(Scenes::FindAll<ExposeToEditor>(),
+                                     [](const ExposeToEditor* object) { return object->Name() == "Crate"; });
+    };
+    game.Press("Spawn Crate");
+    game.MoveTo(game.PointOf(Vec3(3.5f, 0.f, -5.5f)));
+    ASSERT_EQ(crates(), 1);
+    game.PressKey(KeyCode::F5);
+    game.Await("the game", [&] { return game.IsShown("Score"); });
+    EXPECT_EQ(crates(), 0);
+    game.Release();
+    game.PressKey(KeyCode::F5);
+    game.Await("the editor", [&] { return game.IsShown("Toolbar"); });
+    game.RunFrames(2);
+    EXPECT_EQ(crates(), 0);
+    EXPECT_FALSE(game.CanTap("Undo"));
 }
 
 TEST_F(EditorDemoTouch, AFingerSpawnsSelectsAndOrbitsAsFastAsTheSliderSays) {

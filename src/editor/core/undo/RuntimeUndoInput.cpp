@@ -29,4 +29,8 @@ bool RuntimeUndoInput::IsShortcutPressed(KeyCode key) const {
     return m_vire->Input().GetKeyDown(key) && m_vire->Input().GetKey(ModifierKey());
 }
 
+bool RuntimeUndoInput::IsShiftHeld() const {
+    return m_vire->Input().GetKey(KeyCode::LeftShift) || m_vire->Input().GetKey(KeyCode::RightShift);
+}
+
 } // namespace Quorvex::Vircom

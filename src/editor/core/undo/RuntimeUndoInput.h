@@ -25,11 +25,13 @@ public:
     void OnFrame() override;
 
 protected:
-    virtual bool UndoAction() { return IsShortcutPressed(UndoKey); }
-    virtual bool RedoAction() { return IsShortcutPressed(RedoKey); }
+    virtual bool UndoAction() { return IsShortcutPressed(UndoKey) && !IsShiftHeld(); }
+    /// Shift with the undo shortcut redoes too, as most editors have it.
+    virtual bool RedoAction() { return IsShortcutPressed(RedoKey) || (IsShortcutPressed(UndoKey) && IsShiftHeld()); }
 
 private:
     bool IsShortcutPressed(KeyCode key) const;
+    bool IsShiftHeld() const;
 
     static inline Ref<RuntimeUndoInput> m_instance;
     Ref<IVire> m_vire;

@@ -33,9 +33,11 @@ void TemplateSpawnPoint::OnStart() {
         m_preview->Color = Color::White;
     }
     if (m_templateName) m_templateName->Content = m_template->Name;
+    m_editor->BeforePlaymodeStateChange.Subscribe(this, &TemplateSpawnPoint::CancelDrag);
 }
 
 void TemplateSpawnPoint::OnDestroy() {
+    if (m_editor) m_editor->BeforePlaymodeStateChange.Unsubscribe(this);
     if (m_texture) std::exchange(m_texture, nullptr)->Destroy();
 }
 
@@ -68,6 +70,12 @@ void TemplateSpawnPoint::OnEndDrag(PointerEventData&) {
     const UndoGroup group(m_editor->Undo());
     m_editor->Undo().RegisterCreatedObjects({&ExposeToEditor(*instance)});
     m_editor->Selection().SetActiveObject(instance);
+}
+
+// A drag whose end never comes, because the panel was hidden or play began, would leave an instance that no undo step
+// knows of, so it goes at once, before play could copy it into the game, and nothing is recorded.
+void TemplateSpawnPoint::CancelDrag() {
+    if (SceneObject* instance = std::exchange(TemplateInstance, nullptr)) DestroyImmediate(instance);
 }
 
 std::optional<Vec3> TemplateSpawnPoint::SurfaceUnderPointer() const {

@@ -39,6 +39,7 @@ public:
     Vircom::RuntimeWindow* Scene() const { return m_scene; }
 
     void OnStart() override;
+    void OnDisable() override { CancelDrag(); }
     void OnDestroy() override;
     void OnInitializePotentialDrag(PointerEventData& event) override { event.UseDragThreshold = false; }
     void OnBeginDrag(PointerEventData& event) override;
@@ -55,6 +56,7 @@ protected:
 
 private:
     std::optional<Vec3> SurfaceUnderPointer() const;
+    void CancelDrag();
 
     Ref<Vircom::IVire> m_editor;
     Ref<Vircom::RuntimeWindow> m_scene;
