@@ -170,6 +170,39 @@ TEST_F(EditorDemo, HoveringFindsTheObjectByCollidersAndByColourIds) {
     }
 }
 
+TEST_F(EditorDemo, FocusOnEverythingOrOnAllThatIsSelectedKeepsTheIslandsInView) {
+    const Camera& eye = *Camera::Main();
+    const auto inView = [&](const char* island) {
+        const Vec3 seen = eye.WorldToViewportPoint(Scenes::FindByName(island)->GetTransform().Position());
+        return seen.x > 0.f && seen.x < 1.f && seen.y > 0.f && seen.y < 1.f && seen.z < eye.FarClip;
+    };
+    const auto focus = [&](std::initializer_list<KeyCode> keys) {
+        game.MoveTo({900.f, 400.f});
+        for (KeyCode key : keys) game.KeyDown(key);
+        game.PressKey(KeyCode::F);
+        for (KeyCode key : keys) game.KeyUp(key);
+        game.RunSeconds(0.5f);
+    };
+    focus({KeyCode::LeftShift});
+    EXPECT_TRUE(inView("Start island") && inView("Far bank")) << ToText(eye.GetTransform().Position());
+    game.Screenshot("editor-focus-all");
+
+    game.KeyDown(KeyCode::LeftControl);
+    game.PressKey(KeyCode::A);
+    game.KeyUp(KeyCode::LeftControl);
+    focus({});
+    EXPECT_TRUE(inView("Start island") && inView("Far bank")) << ToText(eye.GetTransform().Position());
+
+    // Bigger than the view is deep: the far clip has to follow.
+    const Ref<SceneObject> crate = DragIn("Crate", {3.5f, 0.f, -5.5f});
+    crate->GetTransform().SetLocalScale(Vec3::One * 1500.f);
+    focus({});
+    float deepest = 0.f;
+    for (Vec3 corner : crate->GetComponentInChildren<Renderer>()->Bounds().Corners())
+        deepest = std::max(deepest, eye.WorldToViewportPoint(corner).z);
+    EXPECT_LT(deepest, eye.FarClip);
+}
+
 TEST_F(EditorDemo, TheSceneCanBeLeftInMidDragAndInPlay) {
     game.Press("Spawn Lantern");
     game.MoveTo(game.PointOf(Vec3::Zero));
