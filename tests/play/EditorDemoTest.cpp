@@ -146,6 +146,37 @@ TEST_F(EditorDemo, TheToolbarAndTheKeysAgree) {
     EXPECT_EQ(game.TextOf("Pivot rotation"), "Global (X)");
 }
 
+TEST_F(EditorDemo, GlobalRingsTurnEachOfSeveralObjectsAboutTheWorldsAxisInOneUndoStep) {
+    const Ref<SceneObject> upright = DragIn("Crate", {3.5f, 0.f, -5.5f});
+    const Ref<SceneObject> tipped = DragIn("Crate", {-2.f, 0.f, -5.f});
+    tipped->GetTransform().SetRotation(Quat::Euler(0.f, 0.f, 40.f) * tipped->GetTransform().Rotation());
+    game.KeyDown(KeyCode::LeftControl);
+    game.TapAt(game.PointOf(upright->GetTransform().Position() + Vec3::Up * 0.5f));
+    game.KeyUp(KeyCode::LeftControl);
+    ASSERT_EQ(Editor().Selection().Length(), 2);
+    ASSERT_EQ(Selected(), upright.Get());
+    for (KeyCode key : {KeyCode::E, KeyCode::Z, KeyCode::X}) game.PressKey(key);
+    ASSERT_EQ(game.TextOf("Pivot mode"), "Pivot (Z)");
+    ASSERT_EQ(game.TextOf("Pivot rotation"), "Global (X)");
+
+    const Transform& handle = Scenes::Find<BaseHandle>()->GetTransform();
+    const Vec3 centre = handle.Position(), toEye = (Camera::Main()->GetTransform().Position() - centre).WithY(0.f);
+    const Vec3 onYRing = centre + Quat::Euler(0.f, 45.f, 0.f) * toEye.Normalized() *
+                                      RuntimeHandlesComponent::GetScreenScale(centre, *Camera::Main());
+    const Quat before[] = {tipped->GetTransform().Rotation(), upright->GetTransform().Rotation()};
+    game.MoveTo(game.PointOf(onYRing));
+    game.Drag(game.PointOf(onYRing), game.PointOf(onYRing) + Vec2{-60.f, 0.f});
+    game.RunFrames(2);
+    const Quat turn = upright->GetTransform().Rotation() * before[1].Inverse();
+    EXPECT_GT(Angle(turn, Quat::Identity), 10.f);
+    EXPECT_THAT(turn * Vec3::Up, IsNear(Vec3::Up));
+    EXPECT_THAT(tipped->GetTransform().Rotation(), IsNear(turn * before[0]));
+
+    game.Tap("Undo");
+    EXPECT_THAT(tipped->GetTransform().Rotation(), IsNear(before[0]));
+    EXPECT_THAT(upright->GetTransform().Rotation(), IsNear(before[1]));
+}
+
 TEST_F(EditorDemo, ChordsUndoAndRedoWhenTheControlKeyComesUpWithinTheLettersFrame) {
     const Ref<SceneObject> crate = DragIn("Crate", {3.5f, 0.f, -5.5f});
     for (const KeyCode key : {KeyCode::Z, KeyCode::Y}) {
