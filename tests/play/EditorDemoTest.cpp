@@ -146,6 +146,37 @@ TEST_F(EditorDemo, TheToolbarAndTheKeysAgree) {
     EXPECT_EQ(game.TextOf("Pivot rotation"), "Global (X)");
 }
 
+TEST_F(EditorDemo, GlobalRingsTurnEachOfSeveralObjectsAboutTheWorldsAxisInOneUndoStep) {
+    const Ref<SceneObject> upright = DragIn("Crate", {3.5f, 0.f, -5.5f});
+    const Ref<SceneObject> tipped = DragIn("Crate", {-2.f, 0.f, -5.f});
+    tipped->GetTransform().SetRotation(Quat::Euler(0.f, 0.f, 40.f) * tipped->GetTransform().Rotation());
+    game.KeyDown(KeyCode::LeftControl);
+    game.TapAt(game.PointOf(upright->GetTransform().Position() + Vec3::Up * 0.5f));
+    game.KeyUp(KeyCode::LeftControl);
+    ASSERT_EQ(Editor().Selection().Length(), 2);
+    ASSERT_EQ(Selected(), upright.Get());
+    for (KeyCode key : {KeyCode::E, KeyCode::Z, KeyCode::X}) game.PressKey(key);
+    ASSERT_EQ(game.TextOf("Pivot mode"), "Pivot (Z)");
+    ASSERT_EQ(game.TextOf("Pivot rotation"), "Global (X)");
+
+    const Transform& handle = Scenes::Find<BaseHandle>()->GetTransform();
+    const Vec3 centre = handle.Position(), toEye = (Camera::Main()->GetTransform().Position() - centre).WithY(0.f);
+    const Vec3 onYRing = centre + Quat::Euler(0.f, 45.f, 0.f) * toEye.Normalized() *
+                                      RuntimeHandlesComponent::GetScreenScale(centre, *Camera::Main());
+    const Quat before[] = {tipped->GetTransform().Rotation(), upright->GetTransform().Rotation()};
+    game.MoveTo(game.PointOf(onYRing));
+    game.Drag(game.PointOf(onYRing), game.PointOf(onYRing) + Vec2{-60.f, 0.f});
+    game.RunFrames(2);
+    const Quat turn = upright->GetTransform().Rotation() * before[1].Inverse();
+    EXPECT_GT(Angle(turn, Quat::Identity), 10.f);
+    EXPECT_THAT(turn * Vec3::Up, IsNear(Vec3::Up));
+    EXPECT_THAT(tipped->GetTransform().Rotation(), IsNear(turn * before[0]));
+
+    game.Tap("Undo");
+    EXPECT_THAT(tipped->GetTransform().Rotation(), IsNear(before[0]));
+    EXPECT_THAT(upright->GetTransform().Rotation(), IsNear(before[1]));
+}
+
 TEST_F(EditorDemo, ChordsUndoAndRedoWhenTheControlKeyComesUpWithinTheLettersFrame) {
     const Ref<SceneObject> crate = DragIn("Crate", {3.5f, 0.f, -5.5f});
     for (const KeyCode key : {KeyCode::Z, KeyCode::Y}) {
@@ -191,6 +222,39 @@ TEST_F(EditorDemo, HoveringFindsTheObjectByCollidersAndByColourIds) {
         game.RunSeconds(0.3f);
         EXPECT_THAT(highlight.Rendererers(), testing::ElementsAre(stone));
     }
+}
+
+TEST_F(EditorDemo, FocusOnEverythingOrOnAllThatIsSelectedKeepsTheIslandsInView) {
+    const Camera& eye = *Camera::Main();
+    const auto inView = [&](const char* island) {
+        const Vec3 seen = eye.WorldToViewportPoint(Scenes::FindByName(island)->GetTransform().Position());
+        return seen.x > 0.f && seen.x < 1.f && seen.y > 0.f && seen.y < 1.f && seen.z < eye.FarClip;
+    };
+    const auto focus = [&](std::initializer_list<KeyCode> keys) {
+        game.MoveTo({900.f, 400.f});
+        for (KeyCode key : keys) game.KeyDown(key);
+        game.PressKey(KeyCode::F);
+        for (KeyCode key : keys) game.KeyUp(key);
+        game.RunSeconds(0.5f);
+    };
+    focus({KeyCode::LeftShift});
+    EXPECT_TRUE(inView("Start island") && inView("Far bank")) << ToText(eye.GetTransform().Position());
+    game.Screenshot("editor-focus-all");
+
+    game.KeyDown(KeyCode::LeftControl);
+    game.PressKey(KeyCode::A);
+    game.KeyUp(KeyCode::LeftControl);
+    focus({});
+    EXPECT_TRUE(inView("Start island") && inView("Far bank")) << ToText(eye.GetTransform().Position());
+
+    // Bigger than the view is deep: the far clip has to follow.
+    const Ref<SceneObject> crate = DragIn("Crate", {3.5f, 0.f, -5.5f});
+    crate->GetTransform().SetLocalScale(Vec3::One * 1500.f);
+    focus({});
+    float deepest = 0.f;
+    for (Vec3 corner : crate->GetComponentInChildren<Renderer>()->Bounds().Corners())
+        deepest = std::max(deepest, eye.WorldToViewportPoint(corner).z);
+    EXPECT_LT(deepest, eye.FarClip);
 }
 
 TEST_F(EditorDemo, TheSceneCanBeLeftInMidDragAndInPlay) {

@@ -4,10 +4,12 @@
 
 #include "editor/core/geometry/TransformExtensions.h"
 #include "engine/particles/ParticleRenderer.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quorvex::Vircom::TransformUtility {
@@ -56,10 +58,17 @@ void CalculateBounds(const Transform& t, CalculateBoundsResult& result, LayerMas
     if (const auto* rect = dynamic_cast<const RectTransform*>(&t)) CalculateBounds(*rect, result);
     else if (const auto* renderer = t.GetComponent<Renderer>(); renderer && (includeInactive || renderer->Enabled()))
         CalculateBounds(*renderer, result);
+    else
+        // What has a shape but no look, such as a trigger, still takes room.
+        for (const Collider* collider : t.GetComponents<Collider>())
+            if (collider->IsActiveAndEnabled()) Merge(result, collider->Bounds());
     for (const Transform* child : t.Children()) CalculateBounds(*child, result, layerMask, includeInactive);
 }
 
 void CalculateBounds(const RectTransform& rt, CalculateBoundsResult& result) {
+    // A screen's rectangle is measured in pixels, and lies nowhere in the world.
+    const auto* canvas = rt.GetComponentInParent<Canvas>();
+    if (!canvas || canvas->RenderMode() != CanvasMode::World) return;
     Merge(result, TransformBounds(rt.LocalToWorld(), TransformExtensions::CalculateRelativeRectTransformBounds(rt)));
 }
 

@@ -21,7 +21,8 @@ struct CalculateBoundsResult {
 Bounds TransformBounds(const Mat4& matrix, const Bounds& bounds);
 /// A renderer's box in the world; one without size that lies away from its object is taken as local.
 Bounds WorldBounds(const Renderer& renderer);
-/// World bounds of whole hierarchies. An object outside the mask hides all below it, and particles never count.
+/// World bounds of whole hierarchies. An object outside the mask hides all below it, and particles never count. An
+/// object without a renderer counts by its colliders, and a rectangle only on a canvas in the world.
 /// With nothing to enclose, a box without size at the transforms' centre.
 Bounds CalculateBounds(const std::vector<Transform*>& transforms, LayerMask layerMask = Layers::All,
                        bool includeInactive = false);

@@ -86,8 +86,12 @@ void RotationHandle::OnDrag() {
 
     const Quat step = StepRotation();
     if (step == Quat::Identity) return;
+    // The step is in the first target's frame. On global axes the others turn about the same world axis, not about
+    // the axis that has the same name in their own frames.
+    const bool global = PivotRotation() == RuntimePivotRotation::Global;
+    const Quat inWorld = Target()->Rotation() * step * Target()->Rotation().Inverse();
     for (Transform* target : ActiveTargets())
-        if (target) target->SetRotation(target->Rotation() * step);
+        if (target) target->SetRotation(global ? inWorld * target->Rotation() : target->Rotation() * step);
     CarryRealTargets();
     RecordEulerAngles();
 }

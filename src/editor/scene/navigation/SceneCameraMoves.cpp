@@ -22,6 +22,7 @@ constexpr float ZoomMetres = 10.f; ///< For each unit of zoom, near the pivot.
 constexpr float WheelFlightMetres = 50.f;
 constexpr float GroundGrabReach = 100.f, EmptyGrabDistance = 10.f; ///< Metres.
 constexpr float FocusSeconds = 0.1f;
+constexpr float FarClipMargin = 1.1f;
 
 } // namespace
 
@@ -162,7 +163,8 @@ void RuntimeSceneComponent::Focus(FocusMode mode) {
     m_autoFocusTransform = nullptr;
     const std::vector<Transform*> targets = FocusTargets(mode);
     if (targets.empty()) return;
-    const Bounds bounds = TransformUtility::CalculateBounds(targets, Layers::All, true);
+    // Only what is drawn: hidden parts, such as a game's own screen, would frame empty space.
+    const Bounds bounds = TransformUtility::CalculateBounds(targets, Layers::All, false);
     const Vec3 size = Nearly(bounds.Extents, Vec3::Zero) ? Vec3::One : bounds.Size();
     Focus(bounds.Center, std::max({size.x, size.y, size.z}));
     SetSecondaryPivot(m_autoFocusTransform ? m_autoFocusTransform->Position() : bounds.Center);
@@ -187,6 +189,8 @@ void RuntimeSceneComponent::AnimateFocus(float distance, float objSize) {
         if (camera) camera->GetTransform().SetPosition(position);
         m_targetPosition = position;
     };
+    // Something larger than the view is deep would end up beyond the far clip, and nothing would show.
+    camera->FarClip = std::max(camera->FarClip, (distance + objSize) * FarClipMargin);
     m_focusAnimation =
         std::make_shared<Vector3AnimationInfo>(Eye().Position(), m_pivot->Position() - Eye().Forward() * distance,
                                                FocusSeconds, AnimationEasing::EaseOutCubic, moveCamera, this);
