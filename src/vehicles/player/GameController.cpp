@@ -63,8 +63,7 @@ void PlaceWhereItFits(VehicleController& vehicle, const CarController& old) {
     const auto isClear = [&](Vec3 position) {
         for (const Collider* collider : Physics::OverlapBox(position + rotation * box.Center, box.Extents, rotation,
                                                             Layers::All, Triggers::Ignore))
-            if (!IsPartOf(*collider, &vehicle) && !IsPartOf(*collider, &old) &&
-                !IsPartOf(*collider, old.ConnectedTrailer.Get()))
+            if (!IsPartOf(*collider, &vehicle) && !IsPartOf(*collider, &old) && !IsPartOf(*collider, old.OwnTrailer()))
                 return false;
         return true;
     };
