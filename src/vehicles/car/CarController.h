@@ -118,6 +118,8 @@ public:
     Ref<TrailerController> NearestTrailer;
 
     virtual void TryConnectDisconnectTrailer();
+    /// A full truck's own trailer, coupled or not, which goes when the truck goes.
+    TrailerController* OwnTrailer() const { return _connectedTrailer.Get(); }
 
 private:
     bool IsDriven() const { return CarControl && !BlockControl; }

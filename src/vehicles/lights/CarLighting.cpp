@@ -1,5 +1,6 @@
 #include "vehicles/lights/CarLighting.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/lights/LightObject.h"
@@ -78,7 +79,8 @@ void CarLighting::TurnsEnable(TurnsStates state) {
         CurrentTurnsState = TurnsStates::Off;
     } else {
         CurrentTurnsState = state;
-        if (Object().ActiveInHierarchy()) TurnsCotoutine = StartRoutine(DoTurnsEnable(state));
+        if (Object().ActiveInHierarchy())
+            TurnsCotoutine = StartRoutine(DoTurnsEnable(state, true, TurnsSwitchHalfRepeatTime));
     }
     if (AdditionalLighting) AdditionalLighting->TurnsEnable(state);
 }
@@ -93,15 +95,28 @@ void CarLighting::ReportTurns(TurnsStates state, bool value) {
     OnSetActiveLight.Raise(state == TurnsStates::Left ? CarLightType::TurnLeft : CarLightType::TurnRight, value);
 }
 
-Routine CarLighting::DoTurnsEnable(TurnsStates state) {
+void CarLighting::TakeUpLampsOf(const CarLighting& leader) {
+    SetActiveMainLights(leader.MainLightsIsOn);
+    SetActiveBrake(leader.InBrake);
+    SetActiveReverse(leader._Car && leader._Car->CurrentGear() < 0);
+    TurnsDisable();
+    CurrentTurnsState = leader.CurrentTurnsState;
+    if (CurrentTurnsState == TurnsStates::Off || !Object().ActiveInHierarchy()) return;
+    const float firstHalf = Math::Max(leader.TurnsFlipAt - Time::Now(), 0.f);
+    TurnsCotoutine = StartRoutine(DoTurnsEnable(CurrentTurnsState, leader.TurnsLit, firstHalf));
+}
+
+Routine CarLighting::DoTurnsEnable(TurnsStates state, bool lit, float firstHalf) {
     ActiveTurns.clear();
     if (state == TurnsStates::Left || state == TurnsStates::Alarm) ActiveTurns = LeftTurnLights;
     if (state == TurnsStates::Right || state == TurnsStates::Alarm)
         ActiveTurns.insert(ActiveTurns.end(), RightTurnLights.begin(), RightTurnLights.end());
     ReportTurns(state, true);
-    for (bool lit = true;; lit = !lit) {
+    for (float half = firstHalf;; half = TurnsSwitchHalfRepeatTime, lit = !lit) {
         SwitchAll(ActiveTurns, lit);
-        co_await GameSeconds{TurnsSwitchHalfRepeatTime};
+        TurnsLit = lit;
+        TurnsFlipAt = Time::Now() + half;
+        co_await GameSeconds{half};
     }
 }
 

@@ -30,6 +30,8 @@ public:
     void SwitchMainLights();
     void SwithOffAllLights();
 
+    /// Shows what `leader` shows, blinking in step with it: a trailer that is coupled takes up its car's lamps.
+    void TakeUpLampsOf(const CarLighting& leader);
     /// The same command a second time ends the blinking.
     void TurnsEnable(TurnsStates state);
     void TurnsDisable();
@@ -45,7 +47,8 @@ private:
     static void InitSoftSwitches(const Lights& lights);
     void SetActive(CarLightType type, bool value);
     void ReportTurns(TurnsStates state, bool value);
-    Routine DoTurnsEnable(TurnsStates state);
+    /// `firstHalf` seconds of `lit` come first, so that a blinking under way can be joined.
+    Routine DoTurnsEnable(TurnsStates state, bool lit, float firstHalf);
 
     Lights MainLights, LeftTurnLights, RightTurnLights, BrakeLights, ReverseLights;
     Ref<CarController> _Car;
@@ -54,6 +57,8 @@ private:
     RoutineHandle TurnsCotoutine;
     Lights ActiveTurns;
     TurnsStates CurrentTurnsState = TurnsStates::Off;
+    bool TurnsLit = false;   ///< Whether the blinking lamps are lit in this half.
+    float TurnsFlipAt = 0.f; ///< Game time at which they change next.
 };
 
 } // namespace Zelvan

@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -15,13 +18,65 @@
 #include "vehicles/player/PlayerController.h"
 #include "vehicles/settings/Settings.h"
 #include "vehicles/sound/VehicleSFX.h"
+#include "vehicles/trailer/TrailerController.h"
+#include "vehicles/wheels/Wheel.h"
 
 namespace Zelvan {
 namespace {
 
 constexpr float MinTimeScale = 0.1f, MaxTimeScale = 2.f;
 
+constexpr float FitStep = 0.1f; ///< Metres between the places tried for a picked vehicle.
+constexpr float FitGap = 0.05f; ///< Metres kept clear in front of it and to its sides.
+
 bool IsGone(const Ref<CarController>& car) { return !car; }
+
+/// What must be clear for a vehicle to stand: everything drawn of it, with a trailer that it brings, in its own space.
+/// It starts at the hubs, since the wheels stand on the ground and may stand on a kerb.
+Bounds FittingBox(const VehicleController& vehicle) {
+    const Mat4 toVehicle = vehicle.GetTransform().WorldToLocal();
+    std::optional<Bounds> box;
+    for (const MeshRenderer* part : vehicle.GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds drawn = part->LocalBounds().Transformed(toVehicle * part->GetTransform().LocalToWorld());
+        if (box) box->Encapsulate(drawn);
+        else box = drawn;
+    }
+    if (!box) return {};
+    Vec3 min = box->Min(), max = box->Max();
+    for (const Wheel* wheel : vehicle.Wheels)
+        if (wheel)
+            min.y = Math::Max(min.y, vehicle.GetTransform().InverseTransformPoint(wheel->GetTransform().Position()).y);
+    min.y = Math::Min(min.y, max.y);
+    return Bounds::FromMinMax(min - Vec3{FitGap, 0.f, FitGap}, max + Vec3{FitGap, 0.f, FitGap});
+}
+
+bool IsPartOf(const Collider& collider, const Component* vehicle) {
+    return vehicle && collider.GetTransform().IsChildOf(vehicle->GetTransform());
+}
+
+// The old car's place, unless the new vehicle is longer or taller and would stand in what the old one touched: it
+// would be thrown out of it, dented. Then it goes back along the heading, or else up, until it is clear.
+void PlaceWhereItFits(VehicleController& vehicle, const CarController& old) {
+    const Vec3 place = old.GetTransform().Position();
+    const Quat rotation = old.GetTransform().Rotation();
+    const Bounds box = FittingBox(vehicle);
+    const auto isClear = [&](Vec3 position) {
+        for (const Collider* collider : Physics::OverlapBox(position + rotation * box.Center, box.Extents, rotation,
+                                                            Layers::All, Triggers::Ignore))
+            if (!IsPartOf(*collider, &vehicle) && !IsPartOf(*collider, &old) && !IsPartOf(*collider, old.OwnTrailer()))
+                return false;
+        return true;
+    };
+    const struct {
+        Vec3 Direction;
+        float Reach;
+    } ways[] = {{rotation * Vec3::Back, 2.f * box.Extents.z}, {Vec3::Up, 2.f * box.Extents.y}};
+    for (const auto& way : ways)
+        for (float distance = 0.f; distance <= way.Reach; distance += FitStep)
+            if (isClear(place + way.Direction * distance))
+                return vehicle.GetTransform().SetPose(place + way.Direction * distance, rotation);
+    vehicle.GetTransform().SetPose(place, rotation);
+}
 
 } // namespace
 
@@ -87,7 +142,7 @@ void GameController::OnSpawnedNewVehicle(VehicleController* vehicle) {
     AllCars.clear();
     AllVehicles = {vehicle};
     if (PlayerCar1) {
-        vehicle->GetTransform().SetPose(PlayerCar1->GetTransform().Position(), PlayerCar1->GetTransform().Rotation());
+        PlaceWhereItFits(*vehicle, *PlayerCar1);
         TakeListenerOffCar();
         PlayerCar1->Remove();
     }

@@ -34,7 +34,11 @@ void TrailerController::ConnectVehicle(CarController* car) {
     // Looked up here, since a full truck couples its trailer before that is initialised.
     if (!_carLighting) _carLighting = GetComponent<CarLighting>();
     const auto lendLights = [](const CarController& to, CarLighting* lights) {
-        if (auto* lighting = to.GetComponent<CarLighting>()) lighting->AdditionalLighting = lights;
+        auto* lighting = to.GetComponent<CarLighting>();
+        if (!lighting) return;
+        lighting->AdditionalLighting = lights;
+        // Every later command repeats on the trailer, so it must start from what the car shows now.
+        if (lights) lights->TakeUpLampsOf(*lighting);
     };
 
     if (ConnectedToCar) {

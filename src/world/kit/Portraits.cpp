@@ -65,9 +65,14 @@ Bounds ExtentSeenFrom(Quat view, const SceneObject& model) {
     return extent.value_or(Bounds{{}, Vec3::One});
 }
 
-/// A skinned mesh is taken in the pose in which it was bound.
+/// A skinned mesh is taken in the pose that its bones hold, as it is shown: a rider sits on his saddle.
 std::shared_ptr<Mesh> MeshOf(const Renderer& renderer) {
-    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) return skinned->SharedMesh;
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+        if (!skinned->SharedMesh) return nullptr;
+        auto posed = std::make_shared<Mesh>();
+        skinned->BakeMesh(*posed);
+        return posed;
+    }
     const auto* filter = renderer.GetComponent<MeshFilter>();
     return filter ? filter->SharedMesh : nullptr;
 }
@@ -176,8 +181,8 @@ SceneObject& CopyModel(const SceneObject& original, SceneObject& parent) {
     copy.GetTransform().SetLocalScale(pose.LocalScale());
 
     const auto* renderer = original.GetComponent<Renderer>();
-    if (renderer && renderer->Enabled() && MeshOf(*renderer)) {
-        MeshRenderer& shown = MeshRenderer::AddTo(copy, MeshOf(*renderer), nullptr);
+    if (const auto mesh = renderer && renderer->Enabled() ? MeshOf(*renderer) : nullptr) {
+        MeshRenderer& shown = MeshRenderer::AddTo(copy, mesh, nullptr);
         shown.SharedMaterials = renderer->SharedMaterials;
         shown.CastShadows = renderer->CastShadows;
     }

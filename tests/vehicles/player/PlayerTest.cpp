@@ -11,10 +11,12 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "shell/windows/VehicleItemUI.h"
 #include "support/EngineTest.h"
 #include "support/MapTest.h"
 #include "vehicles/camera/CameraController.h"
 #include "vehicles/car/CarController.h"
+#include "vehicles/damage/VehicleDamageController.h"
 #include "vehicles/dashboard/CarStateUI.h"
 #include "vehicles/player/CarControllerInput.h"
 #include "vehicles/player/GameController.h"
@@ -169,6 +171,32 @@ TEST_F(Player, ACarThatIsGoneIsSkippedAndCanBeReplaced) {
     EXPECT_GT(van.CurrentSpeed, 3.f);
     EXPECT_LT(EyeFromCar().Length(), 15.f);
     EXPECT_EQ(Scenes::Find<CarStateUI>()->WheelImages.size(), van.Wheels.size());
+}
+
+TEST_F(Player, AVehiclePickedAgainstAWallStartsWholeAndStillClearOfIt) {
+    Spawn("wall", Car().GetTransform().TransformPoint({0.f, 0.f, 4.f}), Car().GetTransform().Rotation());
+    game.HoldKey(KeyCode::W, 2.f);
+    game.HoldKey(KeyCode::Space, 2.f);
+    const Quat heading = Car().GetTransform().Rotation();
+    const Vec3 nose = Car().GetTransform().TransformPoint(Car().Bounds.Max().WithX(0.f).WithY(0.f));
+
+    game.Tap("TopButtons/Vehicles");
+    for (const VehicleItemUI* item : Scenes::FindAll<VehicleItemUI>())
+        if (item->Id == "truck") item->Object().Name = "Truck";
+    game.Tap("Truck");
+    game.Tap("Drive");
+    const Vec3 start = Car().GetTransform().Position();
+    game.RunSeconds(2.f);
+    float deepest = 0.f;
+    for (const DamageMeshData& mesh : Car().GetComponent<VehicleDamageController>()->DamageableMeshes)
+        for (size_t i = 0; i < mesh.Verts.size(); ++i)
+            deepest = Math::Max(deepest, Distance(mesh.Verts[i], mesh.InitialVerts[i]));
+    EXPECT_LT(deepest, 0.002f) << "metres of dent";
+    EXPECT_THAT(Car().GetTransform().Position(), IsNear(start, 0.1f)) << "it was thrown";
+    EXPECT_LT(Angle(Car().GetTransform().Forward(), heading * Vec3::Forward), 1.f);
+    EXPECT_LT(Car().CurrentSpeed, 0.1f);
+    const Vec3 front = Car().GetTransform().TransformPoint(Car().Bounds.Max().WithX(0.f).WithY(0.f));
+    EXPECT_NEAR(Dot(nose - front, heading * Vec3::Forward), 0.1f, 0.1f) << "metres short of where the nose was";
 }
 
 TEST_F(Player, TheTimeScaleStaysInItsRangeShowsWhileItDiffersAndSurvivesARestart) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scenes.h"
@@ -6,6 +8,7 @@
 #include "support/MapTest.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/lights/CarLighting.h"
+#include "vehicles/lights/LightObject.h"
 #include "vehicles/trailer/TrailerController.h"
 #include "vehicles/wheels/Wheel.h"
 
@@ -30,6 +33,22 @@ protected:
 
     float Gap() const {
         return Distance(truck->TrailerConnectorPosition->Position(), trailer->TrailerConnectorPosition->Position());
+    }
+    /// The kinds of lit lamp that both have: the trailer has no head lamps.
+    static std::set<std::string> LitAtTheBack(const Component& vehicle) {
+        static constexpr const char* Kinds[] = {"head", "brake", "left", "right", "reverse"};
+        std::set<std::string> lit;
+        for (const LightObject* lamp : vehicle.GetComponentsInChildren<LightObject>())
+            if (lamp->LightIsOn && lamp->CarLightType != CarLightType::Main) lit.insert(Kinds[int(lamp->CarLightType)]);
+        return lit;
+    }
+    /// Frame by frame, for a few blinks, the trailer shows what the truck shows.
+    void ExpectLampsInStep(std::string_view after) {
+        SCOPED_TRACE(after);
+        for (int frame = 0; frame < 90; ++frame) {
+            game.RunFrames();
+            ASSERT_EQ(LitAtTheBack(*trailer), LitAtTheBack(*truck)) << "frame " << frame;
+        }
     }
     Vec3 LegPosition() const { return trailer->TrailerSupportObject->GetTransform().LocalPosition(); }
 
@@ -111,6 +130,25 @@ TEST_F(TruckAndTrailer, ItParksOnItsLegAndCouplesAgain) {
 
     game.HoldKey(KeyCode::W, 4.f);
     EXPECT_GT(trailer->CurrentSpeed, 5.f);
+}
+
+TEST_F(TruckAndTrailer, CoupledAgainTheTrailerTakesUpTheTrucksLampsAndFollowsThem) {
+    game.PressKey(KeyCode::Q);
+    game.PressKey(KeyCode::L);
+    game.PressKey(KeyCode::T);
+    game.RunFrames(2);
+    EXPECT_THAT(LitAtTheBack(*trailer), testing::IsEmpty()) << "uncoupled";
+    game.RunSeconds(0.3f); // Coupled again out of step with the truck's blinking.
+    game.PressKey(KeyCode::T);
+    ASSERT_TRUE(truck->ConnectedTrailer);
+    ExpectLampsInStep("coupling again");
+    game.PressKey(KeyCode::Q);
+    ExpectLampsInStep("the indicator off");
+    EXPECT_THAT(LitAtTheBack(*truck), testing::IsEmpty());
+    game.PressKey(KeyCode::X);
+    ExpectLampsInStep("the hazard lights on");
+    game.PressKey(KeyCode::L);
+    ExpectLampsInStep("the head lights off");
 }
 
 TEST_F(TruckAndTrailer, TheHandBrakeHoldsBothOnASlopeAndTheyRollWithout) {
