@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/objects/InventoryObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/Terrain.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
@@ -14,6 +17,7 @@
 #include "shell/saving/PersistentMapDataService.h"
 #include "shell/services/AllServices.h"
 #include "support/MapTest.h"
+#include <map>
 
 using namespace testing;
 using Code::Logic::PersistentData::IPersistentMapDataService;
@@ -251,6 +255,42 @@ TEST_F(CustomMaps, ASaveThatIsReplacedWritesNothingAndOneThatOutlivesItsSceneEnd
     EXPECT_THAT(outcomes, ElementsAre("saved"));
     EXPECT_EQ(ObjectsInFile("many"), 45u);
     EXPECT_FALSE(std::filesystem::exists(MapFile("replaced")));
+}
+
+TEST_F(CustomMaps, LooseItemsThatAFileHeapsIntoOneAnotherStayOnTheGroundAndAreSavedThere) {
+    // The hill is a terrain, a thin surface: a heap that parts could shove a light cone through it.
+    OpenMap("Map editor", "Hill");
+    const auto groundAt = [](Vec3 at) {
+        const Terrain& terrain = *Scenes::Find<Terrain>();
+        const Vec3 corner = terrain.GetTransform().Position();
+        return corner.y + terrain.Data->HeightAt(at.x - corner.x, at.z - corner.z);
+    };
+    const Vec3 spot{0.f, 0.f, 150.f};
+    SavedMapData heap{"heap", MapType::Hill};
+    for (int i = 0; i < 60; ++i)
+        heap.PersistentObjects.push_back({std::array{"crate", "barrel", "cone"}[i % 3],
+                                          Code::Data::Vector3Data::Of(spot.WithY(groundAt(spot))),
+                                          {0.f, 15.f * float(i), 0.f}});
+    Files::WriteAtomically(MapFile("heap"), heap.ToJson());
+
+    const auto openTheHeap = [&] {
+        OpenMap("Map editor", "heap");
+        game.Await("the heap", [&] { return Placed().size() == heap.PersistentObjects.size(); });
+        game.RunSeconds(5.f);
+    };
+    openTheHeap();
+    // Should one still fall out of the world, the save writes it where it stood.
+    Placed().front()->Transform()->SetPosition(spot.WithY(groundAt(spot) - 30.f));
+    game.RunFrames();
+    SaveAs("heap");
+    EXPECT_THAT(game.TakeInfoLines(), Contains("crate has fallen out of the world, and goes back to where it stood"));
+
+    const SavedMapData saved = SavedMapData::FromJson(Files::Read(MapFile("heap"))).value();
+    for (const PersistentObjectData& item : saved.PersistentObjects)
+        EXPECT_GT(item.Position.Y, groundAt(item.Position.ToVec3()) - 0.3f) << item.Id;
+    openTheHeap();
+    for (const auto& item : Placed())
+        EXPECT_GT(item->Transform()->Position().y, groundAt(item->Transform()->Position()) - 0.3f) << item->Id();
 }
 
 } // namespace

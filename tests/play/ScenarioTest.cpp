@@ -155,6 +155,34 @@ TEST_F(Scenarios, StopPutsEverythingBackTwentyTimesInARow) {
     EXPECT_LT(mallinfo2().uordblks, bytes + 300'000);
 }
 
+TEST_F(Scenarios, StopPutsBackWhatABotPushedAboutAndTheNextPlayBeginsTheSame) {
+    OpenMap("Scenarios", "Plane");
+    SceneObject& bot = Spawn("van_bot", {0.f, 0.f, 10.f});
+    LayPath(bot, {{0.f, 0.f, 70.f}}, 50);
+    const std::vector<SceneObject*> items = {&Spawn("crate", {0.3f, 0.f, 22.f}, Quat::Euler(0.f, 20.f, 0.f)),
+                                             &Spawn("barrel", {-0.8f, 0.f, 25.f}), &Spawn("cone", {0.8f, 0.f, 28.f})};
+    game.RunSeconds(2.f);
+    std::vector<std::pair<Vec3, Quat>> standing;
+    for (const SceneObject* item : items)
+        standing.emplace_back(item->GetTransform().Position(), item->GetTransform().Rotation());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        PlayOrStop();
+        game.RunSeconds(5.f);
+        for (size_t i = 0; i < items.size(); ++i)
+            ASSERT_GT(Distance(items[i]->GetTransform().Position(), standing[i].first), 1.f) << items[i]->Name;
+        PlayOrStop();
+        game.RunSeconds(1.f);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Transform& pose = items[i]->GetTransform();
+            EXPECT_THAT(pose.Position(), IsNear(standing[i].first, 0.02f)) << items[i]->Name;
+            EXPECT_THAT(pose.Rotation(), IsNear(standing[i].second, 0.02f)) << items[i]->Name;
+            EXPECT_LT(items[i]->GetComponent<RigidBody>()->Velocity().Length(), 0.05f) << items[i]->Name;
+        }
+    }
+}
+
 TEST_F(Scenarios, AStopRightAfterPlayStartsNoActivator) {
     OpenMap("Scenarios", "Plane");
     const Transform& head = *Spawn("ram", {0.f, 0.f, 40.f}).GetTransform().Find("Head");

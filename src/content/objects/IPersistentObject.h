@@ -20,4 +20,7 @@ public:
     virtual void SetId(std::string id) = 0;
     virtual const std::vector<ObjectPropertyData>& PropertiesData() const = 0;
     virtual void SetProperties(std::vector<ObjectPropertyData> properties) = 0;
+    /// A save calls this before it reads the pose, so that a loose item which has fallen out of the world goes back
+    /// to where it last stood, and is written there.
+    virtual void ReturnIfFallenOut() {}
 };

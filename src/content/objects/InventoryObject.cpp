@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/objects/ObjectSelectionSkin.h"
+#include "content/selection/InteractableCore.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -26,6 +27,13 @@ constexpr float ThrowForceMultiplier = 1.f;
 void InventoryObject::SetProperties(std::vector<ObjectPropertyData> properties) {
     _propertiesData = std::move(properties);
     UpdateLoadedProperties();
+}
+
+void InventoryObject::ReturnIfFallenOut() {
+    auto* loose = GetComponent<InteractableLooseObject>();
+    if (!loose || !loose->HasLeftTheWorld()) return;
+    Code::Helpers::LoggerHelper::Log(_id + " has fallen out of the world, and goes back to where it stood");
+    loose->ReturnToStandingPlace();
 }
 
 void InventoryObject::UpdatePropertyValue(ObjectPropertyType type, std::string value) {

@@ -36,6 +36,7 @@ public:
 
     const std::vector<ObjectPropertyData>& PropertiesData() const override { return _propertiesData; }
     void SetProperties(std::vector<ObjectPropertyData> properties) override;
+    void ReturnIfFallenOut() override;
     /// Keeps one entry for each type, in the order in which the types were first stored.
     void UpdatePropertyValue(ObjectPropertyType type, std::string value);
 

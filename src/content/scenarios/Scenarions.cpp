@@ -3,10 +3,12 @@
 #include "content/activators/IObjectActivator.h"
 #include "content/bots/VehicleBot.h"
 #include "content/inventory/InventoryWindow.h"
+#include "content/objects/InventoryObject.h"
 #include "content/placement/IInventorySpawningService.h"
 #include "content/popup/PropertiesPopup.h"
 #include "content/properties/CustomizableBuilding.h"
 #include "content/scenarios/ScenarioPlayPanel.h"
+#include "content/selection/InteractableCore.h"
 #include "content/selection/InteractionCamera.h"
 #include "editor/core/root/Vire.h"
 #include "engine/core/TypeBuilder.h"
@@ -81,6 +83,7 @@ void Scenarions::PlayScenario() {
     // buttons, and with them editing in mid-play.
     _windowsService->CloseCurrentWindow();
     SuspendSelection();
+    for (InteractableLooseObject* item : LooseItems()) item->KeepStandingPlace();
     StartPlayScenarioRoutine();
     _mapMainUI->HideTopButtons();
     AM_Analytics::OnScenarioPlay();
@@ -93,6 +96,8 @@ void Scenarions::StopScenario() {
     for (VehicleBot* bot : Scenes::FindAll<VehicleBot>()) bot->DeactivateVehicle();
     for (IObjectActivator* activator : std::exchange(_objectActivators, {}))
         if (activator) activator->Deactivate();
+    // What the bots pushed about stands again as it did at the start, so that the next play begins the same.
+    for (InteractableLooseObject* item : LooseItems()) item->ReturnToStandingPlace();
     ResumeSelection();
     _mapMainUI->ShowTopButtons();
 }
@@ -112,6 +117,14 @@ void Scenarions::ActivateCars() {
     // The inventory may still be open, and its preview is no bot to drive off with.
     for (VehicleBot* bot : Scenes::FindAll<VehicleBot>())
         if (!bot->IsPreview) bot->ActivateVehicle();
+}
+
+std::vector<InteractableLooseObject*> Scenarions::LooseItems() const {
+    std::vector<InteractableLooseObject*> items;
+    for (const Ref<IPersistentObject>& placed : _inventorySpawningService->PersistentObjects())
+        if (const auto* object = placed.As<InventoryObject>())
+            if (auto* item = object->GetComponent<InteractableLooseObject>()) items.push_back(item);
+    return items;
 }
 
 void Scenarions::ActivateCustomizableObjects() {

@@ -13,6 +13,7 @@ namespace Quorvex::Vircom {
 class Vire;
 }
 class IObjectActivator;
+class InteractableLooseObject;
 class MapMainUI;
 class PropertiesPopup;
 class ScenarioPlayPanel;
@@ -48,6 +49,8 @@ private:
     Routine PlayScenarioRoutine();
     void ActivateCars();
     void ActivateCustomizableObjects();
+    /// The crates, barrels and cones of the map.
+    std::vector<InteractableLooseObject*> LooseItems() const;
 
     Ref<Code::Logic::Inventory::IInventorySpawningService> _inventorySpawningService;
     Ref<Code::UI::Services::Windows::IWindowsService> _windowsService;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/popup/PropertiesPopup.h"
+#include "engine/math/Quat.h"
 
 class Outline;
 
@@ -45,11 +46,24 @@ public:
     void Deselect() override;
 };
 
-/// A loose thing is held still while its handle shows, so that gravity does not fight the drag.
+/// A loose thing is held still while its handle shows, so that gravity does not fight the drag. Whatever meets it
+/// carries it away, so it remembers where it was last put: where it was placed or loaded, where the player let go of
+/// its handle, or where it stood when a scenario began.
 class InteractableLooseObject : public InteractableInventoryObject {
     DECLARE_TYPE(InteractableLooseObject, InteractableInventoryObject)
 
 public:
     void ShowHandle() override;
     void HideHandle() override;
+
+    /// Here, as it stands now.
+    void KeepStandingPlace();
+    /// Back where it was last put, at rest.
+    void ReturnToStandingPlace();
+    /// Nothing lies under it to stand on: it went through the ground or over the edge of the map.
+    bool HasLeftTheWorld() const;
+
+private:
+    Vec3 _standingPosition;
+    Quat _standingRotation;
 };

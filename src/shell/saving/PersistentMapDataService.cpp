@@ -14,7 +14,8 @@ using Helpers::LoggerHelper;
 
 bool IsInMap(const IPersistentObject* object) { return object && object->Transform(); }
 
-PersistentObjectData RecordOf(const IPersistentObject& object) {
+PersistentObjectData RecordOf(IPersistentObject& object) {
+    object.ReturnIfFallenOut();
     const Transform& pose = *object.Transform();
     return {object.Id(), Vector3Data::Of(pose.Position()), Vector3Data::Of(pose.EulerAngles()),
             object.PropertiesData()};

@@ -55,6 +55,9 @@ public:
     btTransform ObjectPose() const;
     Vec3 LocalCenter() const { return FromBullet(_center); }
     btVector3 VelocityBeforeStepAt(const btVector3& point) const;
+    /// How far the solver has moved the centre of mass in this step to part overlapping things, on top of its
+    /// velocity. Valid between the solver and the end of the step.
+    btVector3 SolverPush() const { return _body.getCenterOfMassPosition() - _centerBefore; }
 
     // The stages of a step, in order.
     void BeginStep();

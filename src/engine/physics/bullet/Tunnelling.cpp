@@ -98,10 +98,33 @@ Firmness FirmnessOf(Actor& actor) {
     return actor.AsBody()->IsDynamic() ? Firmness::Dynamic : Firmness::Kinematic;
 }
 
+/// The solver parts overlapping bodies by moving them, and in a heap their pushes add up: a light body squeezed by
+/// heavy ones would be shoved deep into the ground below it in one step, and out through its far side. The ground
+/// never gives way, so whatever of the push leads into scenery that the body touches is taken back.
+void HoldPushesAtScenery(Simulation& simulation) {
+    btCollisionDispatcher& dispatcher = simulation.Dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        Actor &a = Actor::Of(*manifold.getBody0()), &b = Actor::Of(*manifold.getBody1());
+        // Bullet's normal leads out of the second body.
+        const bool sceneryIsB = FirmnessOf(b) == Firmness::Scenery;
+        BodyActor* const body = sceneryIsB ? a.AsBody() : b.AsBody();
+        if (!body || !body->IsDynamic() || !body->IsAwake() || FirmnessOf(sceneryIsB ? b : a) != Firmness::Scenery)
+            continue;
+        for (int point = 0; point < manifold.getNumContacts(); ++point) {
+            const btVector3& normal = manifold.getContactPoint(point).m_normalWorldOnB;
+            const btVector3 outOfScenery = sceneryIsB ? normal : -normal;
+            const float inwards = (body->SolverPush() + body->Setback).dot(outOfScenery);
+            if (inwards < 0.f) body->Setback -= outOfScenery * inwards * body->Body().getLinearFactor();
+        }
+    }
+}
+
 } // namespace
 
 // The firmest have the last word, so that nothing is pushed through the ground.
 void Tunnelling::Prevent(Simulation& simulation) {
+    HoldPushesAtScenery(simulation);
     for (const Firmness firmness : {Firmness::Dynamic, Firmness::Kinematic, Firmness::Scenery}) {
         simulation.ForEachPair([firmness](Actor& a, Actor& b) {
             if (a.IsTrigger() || b.IsTrigger()) return;
