@@ -94,6 +94,24 @@ TEST_F(Player, TheKeysGoOnDrivingWhileAMouseDragTurnsTheView) {
     EXPECT_GT(Rig().TargetVerticalRotation, 0.f) << "the drag did not turn the view";
 }
 
+// A worn stick does not come quite back to its centre: left there, it neither steers, nor brakes and then backs.
+TEST_F(Player, AGamePadStickAtRestDrivesNowhereAndAPushSteersFromNothingToFull) {
+    const CarControllerInput& input = *Scenes::Find<CarControllerInput>();
+    game.HoldKey(KeyCode::W, 1.f);
+    InputFeed::Pad(PadAxis::LeftX, 0.12f);
+    InputFeed::Pad(PadAxis::LeftY, -0.12f);
+    game.RunSeconds(4.f);
+    EXPECT_EQ(input.Horizontal(), 0.f);
+    EXPECT_EQ(game.TextOf("Dashboard/Gear"), "1");
+    EXPECT_GT(Car().CurrentSpeed, 1.5f) << "braked";
+
+    for (const auto& [stick, steer] : {std::pair{0.2f, 0.0588f}, {0.575f, 0.5f}, {-1.f, -1.f}}) {
+        InputFeed::Pad(PadAxis::LeftX, stick);
+        game.RunSeconds(0.2f);
+        EXPECT_NEAR(input.Horizontal(), steer, 1e-3f) << "the stick at " << stick;
+    }
+}
+
 TEST_F(Player, TheSpeedometerReadsNothingWhileARepairLiftsTheCarAndSetsItDown) {
     game.RunSeconds(1.f);
     const float standing = Car().GetTransform().Position().y;
