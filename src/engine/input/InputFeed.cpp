@@ -14,6 +14,7 @@ namespace {
 constexpr int64_t MouseFinger = std::numeric_limits<int64_t>::min();
 constexpr double MultiTapSeconds = 0.3;
 constexpr float MultiTapPixels = 40.f;
+constexpr float PadDeadZone = 0.15f;
 
 /// Applies an event, or returns false to leave it, and all after it, for the next frame.
 using PendingEvent = std::function<bool()>;
@@ -143,6 +144,13 @@ void PublishButtons() {
     if (!first.FromMouse) state.PointerTravel += first.DeltaPosition;
 }
 
+/// A worn stick or trigger does not come quite back to rest. Near rest it reads 0; beyond, the reading rises evenly
+/// from 0 to full, so that a push starts gently rather than with a jump.
+float WithoutDrift(PadAxis axis, float value) {
+    if (axis < PadAxis::LeftX || axis > PadAxis::RightTrigger) return value;
+    return Math::Sign(value) * Math::InverseLerp(PadDeadZone, 1.f, std::abs(value));
+}
+
 void SmoothAxes() {
     for (auto& [name, axis] : State().Axes) {
         const float direction = State().KeyDirection(axis.Binding);
@@ -188,7 +196,7 @@ void FingerUp(int64_t finger) {
     feed.Pending.push_back([=] { return EndTouch(finger); });
 }
 void Pad(PadAxis axis, float value) {
-    Queue([=] { State().Pad.at(size_t(axis)) = value; });
+    Queue([=] { State().Pad.at(size_t(axis)) = WithoutDrift(axis, value); });
 }
 void Acceleration(Vec3 gravities) {
     Queue([=] { State().Acceleration = gravities; });

@@ -23,6 +23,8 @@ void MouseWheel(Vec2 notches);
 void FingerDown(int64_t finger, Vec2 position);
 void FingerMove(int64_t finger, Vec2 position);
 void FingerUp(int64_t finger);
+/// As the device reads it: -1 to 1 for a stick, up and right positive, 0 to 1 for a trigger. A stick or trigger near
+/// rest reads 0.
 void Pad(PadAxis axis, float value);
 void Acceleration(Vec3 gravities);
 /// Releases every key and cancels every finger, as when focus is lost.

@@ -43,8 +43,6 @@ constexpr KeyRun PadRuns[] = {
 };
 // clang-format on
 
-constexpr float PadDeadZone = 0.15f;
-
 volatile std::sig_atomic_t toldToQuit = 0;
 
 KeyCode Translate(std::span<const KeyRun> runs, int code) {
@@ -78,9 +76,8 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
 void OnPadAxis(const SDL_ControllerAxisEvent& event) {
     const auto axis = PadAxis(int(PadAxis::LeftX) + event.axis);
     if (axis > PadAxis::RightTrigger) return;
-    const float raw =
-        float(event.value) / SDL_JOYSTICK_AXIS_MAX * (axis == PadAxis::LeftY || axis == PadAxis::RightY ? -1.f : 1.f);
-    InputFeed::Pad(axis, Math::Sign(raw) * Math::InverseLerp(PadDeadZone, 1.f, std::abs(raw)));
+    InputFeed::Pad(axis, float(event.value) / SDL_JOYSTICK_AXIS_MAX *
+                             (axis == PadAxis::LeftY || axis == PadAxis::RightY ? -1.f : 1.f));
 }
 
 void OnPadButton(const SDL_ControllerButtonEvent& event) {

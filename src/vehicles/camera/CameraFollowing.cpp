@@ -71,7 +71,9 @@ float CameraController::AutomaticYaw(const CameraPreset& preset) const {
             preset.IsFirstPerson && Car->FirstPersonCameraPos && Car->FirstPersonCameraPos->LocalPosition().x > 0.f;
         return seatedOnTheRight ? -180.f : 180.f;
     }
-    if (Car->CurrentSpeed <= WalkingPace) return TargetHorizontalRotation;
+    // Slowly, the view keeps its angle; but a car that rolls back without being put in reverse, as it does for seconds
+    // after bouncing off a wall, is not driven backwards, and the view goes back behind it.
+    if (Car->CurrentSpeed <= WalkingPace) return std::abs(Car->VelocityAngle) > 90.f ? 0.f : TargetHorizontalRotation;
     // A part of the drift angle, and all of it once the car slides backwards.
     const float drift = Car->VelocityAngle;
     return Math::Lerp(drift * preset.AdditionalRotationMultiplier, drift,

@@ -29,7 +29,9 @@ namespace {
 
 class Player : public MapTest {
 protected:
-    explicit Player(bool mobile = false) : MapTest({.Mobile = mobile}) { OpenMap("Sandbox", "Plane"); }
+    explicit Player(bool mobile = false, std::string_view map = "Plane") : MapTest({.Mobile = mobile}) {
+        OpenMap("Sandbox", map);
+    }
 
     static CarController& Car() { return *GameController::Instance()->PlayerCar1; }
     static CameraController& Rig() { return *Scenes::Find<CameraController>(); }
@@ -40,6 +42,11 @@ protected:
 class MobilePlayer : public Player {
 protected:
     MobilePlayer() : Player(true) {}
+};
+
+class CrashingPlayer : public Player {
+protected:
+    CrashingPlayer() : Player(false, "Experiments") {}
 };
 
 TEST_F(Player, TheKeysDriveThroughTheGearsAndBackwardsWhileTheDashboardAndCameraFollow) {
@@ -89,6 +96,24 @@ TEST_F(Player, TheKeysGoOnDrivingWhileAMouseDragTurnsTheView) {
     EXPECT_GT(Rig().TargetVerticalRotation, 0.f) << "the drag did not turn the view";
 }
 
+// A worn stick does not come quite back to its centre: left there, it neither steers, nor brakes and then backs.
+TEST_F(Player, AGamePadStickAtRestDrivesNowhereAndAPushSteersFromNothingToFull) {
+    const CarControllerInput& input = *Scenes::Find<CarControllerInput>();
+    game.HoldKey(KeyCode::W, 1.f);
+    InputFeed::Pad(PadAxis::LeftX, 0.12f);
+    InputFeed::Pad(PadAxis::LeftY, -0.12f);
+    game.RunSeconds(4.f);
+    EXPECT_EQ(input.Horizontal(), 0.f);
+    EXPECT_EQ(game.TextOf("Dashboard/Gear"), "1");
+    EXPECT_GT(Car().CurrentSpeed, 1.5f) << "braked";
+
+    for (const auto& [stick, steer] : {std::pair{0.2f, 0.0588f}, {0.575f, 0.5f}, {-1.f, -1.f}}) {
+        InputFeed::Pad(PadAxis::LeftX, stick);
+        game.RunSeconds(0.2f);
+        EXPECT_NEAR(input.Horizontal(), steer, 1e-3f) << "the stick at " << stick;
+    }
+}
+
 TEST_F(Player, TheSpeedometerReadsNothingWhileARepairLiftsTheCarAndSetsItDown) {
     game.RunSeconds(1.f);
     const float standing = Car().GetTransform().Position().y;
@@ -126,6 +151,28 @@ TEST_F(Player, ViewsCycleAreRememberedAndAnUnusableOneIsSkipped) {
     for (CameraPreset& preset : Rig().CameraPresets) preset.IsFirstPerson = true;
     game.PressKey(KeyCode::C);
     EXPECT_THAT(Rig().TargetPoint(), IsNear(Car().GetTransform().TransformPoint(Car().Bounds.Center), 0.01f));
+}
+
+// The car bounces off the wall and rolls back for many seconds; only a player who puts it in reverse drives backwards.
+TEST_F(CrashingPlayer, TheViewStaysBehindACarThatRollsBackFromAWallUntilThePlayerReverses) {
+    game.KeyDown(KeyCode::W);
+    game.Await(
+        "65 km/h", [] { return Car().SpeedInHour() > 65.f; }, 20.f);
+    game.KeyUp(KeyCode::W);
+    game.Await(
+        "the wall", [] { return Car().CurrentSpeed < 5.f; }, 20.f);
+    float mostForward = -Math::Infinity;
+    for (int frame = 0; frame < 360; ++frame) {
+        game.RunFrames();
+        mostForward = std::max(mostForward, EyeFromCar().z);
+    }
+    EXPECT_GT(std::abs(Car().VelocityAngle), 90.f);
+    EXPECT_GT(Car().CurrentSpeed, 0.32f) << "the rebound has died away";
+    EXPECT_LT(mostForward, -4.f) << "the eye came round the car";
+
+    game.KeyDown(KeyCode::S);
+    game.Await("the view to swing round", [] { return EyeFromCar().z > 4.f; });
+    EXPECT_EQ(game.TextOf("Dashboard/Gear"), "R");
 }
 
 TEST_F(Player, SceneryPullsTheCameraInEvenAfterAGlideWasCutOffButLooseThingsDoNot) {
