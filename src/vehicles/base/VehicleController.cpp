@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
@@ -22,6 +23,8 @@ constexpr float VisibilityPollSeconds = 0.5f;
 constexpr float MinSpeedForDirection = 1.f;
 constexpr float MinSquaredSpeedForAngle = 0.01f;
 constexpr float ResetLift = 2.f;
+/// A body that falls more slowly than this share of what gravity adds in a step has come down on something.
+constexpr float ShareOfFreeFall = 0.5f;
 
 } // namespace
 
@@ -121,8 +124,25 @@ void VehicleController::OnPhysicsStep() {
         VehicleIsGrounded = true;
         groundNormal += wheel->GetHit().Normal;
     }
-    // In the air, the ground is taken to be level.
-    GroundSpeed = ProjectOnPlane(velocity, VehicleIsGrounded ? groundNormal.Normalized() : Vec3::Up).Length();
+    if (_liftedFrom) WatchSetDown(velocity);
+    // In the air, the ground is taken to be level. Being carried by a repair, or falling back from a lift, is not
+    // driving.
+    GroundSpeed =
+        _liftedFrom ? 0.f : ProjectOnPlane(velocity, VehicleIsGrounded ? groundNormal.Normalized() : Vec3::Up).Length();
+}
+
+// Judged by the fall alone, which is what the lift gave, since the wheels' and the contacts' last reports may be from
+// before the body was taken up.
+void VehicleController::WatchSetDown(Vec3 velocity) {
+    if (RB->IsKinematic()) {
+        _lastFall.reset();
+        return;
+    }
+    const float fall = -velocity.y;
+    const bool caught = _lastFall && fall < *_lastFall - Physics::Gravity.y * Time::Step * ShareOfFreeFall;
+    const bool fellPast = RB->Position().y < _liftedFrom->y - ResetLift;
+    _lastFall = fall;
+    if (caught || fellPast) _liftedFrom.reset();
 }
 
 void VehicleController::OnContactStart(const Collision& collision) {
@@ -141,11 +161,20 @@ void VehicleController::ForceResetSpeed() {
     AfterResetVehicleAction.Raise();
 }
 
+Vec3 VehicleController::LiftFromRest(float height, Vec3 shift) {
+    TakeBody();
+    if (!_liftedFrom) _liftedFrom = RB->Position();
+    *_liftedFrom += shift;
+    _lastFall.reset();
+    GroundSpeed = 0.f;
+    return *_liftedFrom + Vec3::Up * height;
+}
+
 void VehicleController::ResetVehicle() {
     BeforeResetVehicleAction.Raise();
     ForceResetSpeed();
     Transform& pose = GetTransform();
-    pose.SetPose(pose.Position() + Vec3::Up * ResetLift, Quat::AngleAxis(pose.EulerAngles().y, Vec3::Up));
+    pose.SetPose(LiftFromRest(ResetLift), Quat::AngleAxis(pose.EulerAngles().y, Vec3::Up));
     AfterResetVehicleAction.Raise();
 }
 

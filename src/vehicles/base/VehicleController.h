@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Event.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
@@ -38,7 +40,8 @@ public:
     bool IsPlayerVehicle = false;
     bool VehicleIsGrounded = false;
     float CurrentSpeed = 0.f; ///< m/s.
-    /// Along the ground under the wheels, in m/s: what a speedometer shows. A lift or a drop does not count.
+    /// Along the ground under the wheels, in m/s: what a speedometer shows. A lift or a drop does not count, nor
+    /// anything while a reset or a repair puts the vehicle down.
     float GroundSpeed = 0.f;
     float VelocityAngle = 0.f; ///< The drift angle in degrees, positive when moving to the right.
     float PrevVelocityAngle = 0.f;
@@ -65,6 +68,10 @@ public:
     void Enable() { SetEnabled(true); }
     void Disable() { SetEnabled(false); }
     void ForceResetSpeed();
+    /// Where a reset or a repair takes the body: `height` above the place where it was taken up. Until the body comes
+    /// down on something, further lifts keep that place, so that quick presses never stack into a drop. `shift` moves
+    /// the place, as a repair does that gives back the room its dents took.
+    Vec3 LiftFromRest(float height, Vec3 shift = Vec3::Zero);
     /// Forgets what a crash left behind in the controller. The damage controller calls it after a repair.
     virtual void OnRestored() {}
 
@@ -81,10 +88,14 @@ private:
     void TakeBody();
     void MeasureModel();
     void AddAiDetectionTrigger();
+    void WatchSetDown(Vec3 velocity);
 
     Ref<Zelvan::VehicleSFX> _vehicleSFX;
     float _lastCheckVisibleTime = 0.f;
     bool _vehicleIsVisible = false;
+    /// Where a reset or a repair took the body up, until it has come down on something or fallen well past it.
+    std::optional<Vec3> _liftedFrom;
+    std::optional<float> _lastFall; ///< m/s down, at the last step; none while the body is held or was just let go.
 };
 
 } // namespace Zelvan

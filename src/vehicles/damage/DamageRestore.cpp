@@ -10,7 +10,7 @@
 namespace Zelvan {
 namespace {
 
-constexpr Vec3 Lift = Vec3::Up;
+constexpr float LiftHeight = 1.f;
 constexpr float LiftSpeedFactor = 2.f;
 constexpr float SecondsPerReturningPart = 0.1f;
 
@@ -27,10 +27,16 @@ Quat VehicleDamageController::UprightRotation() const {
     return Quat::AngleAxis(_body->Rotation().EulerAngles().y, Vec3::Up);
 }
 
+// The vehicle keeps the place that it was taken up from, so that repairs in quick succession do not stack their lifts.
+Vec3 VehicleDamageController::LiftTarget() {
+    const Vec3 room = TakeSettledOffset();
+    if (auto* vehicle = GetComponent<VehicleController>()) return vehicle->LiftFromRest(LiftHeight, room);
+    return _body->Position() + Vec3::Up * LiftHeight + room;
+}
+
 void VehicleDamageController::ForceRestoreCar() {
     if (_heldForRestore) _body->SetIsKinematic(false);
-    if (MoveCarWhileRestoring)
-        GetTransform().SetPose(_body->Position() + Lift + TakeSettledOffset(), UprightRotation());
+    if (MoveCarWhileRestoring) GetTransform().SetPose(LiftTarget(), UprightRotation());
     RestoreMeshes();
     for (DetachableObject* part : _detachableObjects)
         if (part) part->RestoreObject();
@@ -63,7 +69,7 @@ Routine VehicleDamageController::SmoothRestoreCar() {
 }
 
 Routine VehicleDamageController::ChangeRigidbody() {
-    const Vec3 start = _body->Position(), end = start + Lift + TakeSettledOffset();
+    const Vec3 start = _body->Position(), end = LiftTarget();
     const Quat startRotation = _body->Rotation(), upright = UprightRotation();
     for (float progress = 0.f; progress < 1.f;) {
         progress += Time::Delta() * SmoothRestoreSpeed * LiftSpeedFactor;

@@ -108,6 +108,7 @@ private:
     Routine ChangeRigidbody();
     Routine BlendMeshesBack();
     Quat UprightRotation() const;
+    Vec3 LiftTarget();
     Vec3 TakeSettledOffset();
     void RestoreMeshes();
     void RestoreMovableParts();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -37,6 +38,31 @@ protected:
     static CameraController& Rig() { return *Scenes::Find<CameraController>(); }
     static Transform& Eye() { return Rig().MainCamera->GetTransform(); }
     static Vec3 EyeFromCar() { return Car().GetTransform().InverseTransformPoint(Eye().Position()); }
+
+    static float DeepestDent() {
+        float deepest = 0.f;
+        for (const DamageMeshData& mesh : Car().GetComponent<VehicleDamageController>()->DamageableMeshes)
+            for (size_t i = 0; i < mesh.Verts.size(); ++i)
+                deepest = Math::Max(deepest, Distance(mesh.Verts[i], mesh.InitialVerts[i]));
+        return deepest;
+    }
+    /// Drives at the speed into a wall that stands in the way, and holds the hand brake until the car stands still.
+    void CrashAt(float kilometresPerHour) {
+        game.KeyDown(KeyCode::W);
+        game.Await(
+            "the crash speed", [&] { return Car().SpeedInHour() >= kilometresPerHour; }, 40.f);
+        game.KeyUp(KeyCode::W);
+        const Transform& car = Car().GetTransform();
+        SceneObject& wall = SceneObject::Create("Wall");
+        wall.GetTransform().SetPose(car.TransformPoint({0.f, 1.f, 6.f}), car.Rotation());
+        wall.AddComponent<BoxCollider>().SetSize({20.f, 4.f, 1.f});
+        game.RunSeconds(1.f);
+        game.KeyDown(KeyCode::Space);
+        game.Await("the car to stop",
+                   [&] { return Car().CurrentSpeed < 0.05f && game.TextOf("Dashboard/Speed") == "0"; });
+        game.KeyUp(KeyCode::Space);
+        DestroyImmediate(&wall);
+    }
 };
 
 class MobilePlayer : public Player {
@@ -114,20 +140,67 @@ TEST_F(Player, AGamePadStickAtRestDrivesNowhereAndAPushSteersFromNothingToFull) 
     }
 }
 
+// After a crash the repair also slides the body back by the room that its dents took, which is no driving either.
 TEST_F(Player, TheSpeedometerReadsNothingWhileARepairLiftsTheCarAndSetsItDown) {
     game.RunSeconds(1.f);
     const float standing = Car().GetTransform().Position().y;
-    float highest = standing;
-    std::set<std::string> shown;
-    game.Tap("Repair");
-    for (int frame = 0; frame < 180; ++frame) {
-        game.RunFrames();
-        highest = std::max(highest, Car().GetTransform().Position().y);
-        shown.insert(game.TextOf("Dashboard/Speed"));
+    for (float crash : {0.f, 50.f, 110.f}) {
+        SCOPED_TRACE(crash);
+        if (crash > 0.f) {
+            CrashAt(crash);
+            ASSERT_GT(DeepestDent(), 0.2f);
+        }
+        float highest = Car().GetTransform().Position().y;
+        const float from = highest;
+        std::set<std::string> shown;
+        if (crash > 0.f) game.PressKey(KeyCode::F2);
+        else game.Tap("Repair");
+        for (int frame = 0; frame < 180; ++frame) {
+            game.RunFrames();
+            highest = std::max(highest, Car().GetTransform().Position().y);
+            shown.insert(game.TextOf("Dashboard/Speed"));
+        }
+        EXPECT_GT(highest, from + 0.9f);
+        EXPECT_THAT(Car().GetTransform().Position().y, testing::FloatNear(standing, 0.02f));
+        EXPECT_EQ(DeepestDent(), 0.f);
+        EXPECT_THAT(shown, testing::ElementsAre("0"));
     }
-    EXPECT_GT(highest, standing + 0.9f);
-    EXPECT_THAT(Car().GetTransform().Position().y, testing::FloatNear(standing, 0.02f));
-    EXPECT_THAT(shown, testing::ElementsAre("0"));
+}
+
+// However quickly the player presses, the car goes up once and comes down on its springs alone.
+TEST_F(Player, QuickResetsAndRepairsLiftTheCarOnceAndSetItDownUnharmed) {
+    struct Press {
+        const char* Name;
+        std::function<void(GameDriver&)> Once;
+        int Times;
+        float Lift;
+    };
+    const Press presses[] = {
+        {"R", [](GameDriver& game) { game.PressKey(KeyCode::R); }, 4, 2.f},
+        {"F2", [](GameDriver& game) { game.PressKey(KeyCode::F2); }, 10, 1.f},
+        {"Repair", [](GameDriver& game) { game.Tap("Repair"); }, 10, 1.f},
+    };
+    game.RunSeconds(1.f);
+    const float standing = Car().GetTransform().Position().y;
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.Name);
+        float highest = standing;
+        const auto watch = [&](float seconds) {
+            for (const float until = Time::Now() + seconds; Time::Now() < until;) {
+                game.RunFrames();
+                highest = std::max(highest, Car().GetTransform().Position().y);
+            }
+        };
+        for (int time = 0; time < press.Times; ++time) {
+            press.Once(game);
+            watch(1.f / 6.f);
+        }
+        watch(4.f);
+        EXPECT_LT(highest, standing + press.Lift + 0.05f);
+        EXPECT_EQ(DeepestDent(), 0.f);
+        for (const Wheel* wheel : Car().Wheels) EXPECT_EQ(wheel->Health, wheel->InitHealth) << wheel->DebugName();
+        EXPECT_EQ(game.TextOf("Dashboard/Speed"), "0");
+    }
 }
 
 TEST_F(Player, ViewsCycleAreRememberedAndAnUnusableOneIsSkipped) {
