@@ -194,6 +194,25 @@ TEST_F(CustomMaps, LoadingGoesInBatchesAndEndsWithItsScene) {
     EXPECT_THAT(Scenes::FindAll<InventoryObject>(), IsEmpty());
 }
 
+TEST_F(CustomMaps, AMapIsSavedOnlyOnceItHasWhollyLoaded) {
+    constexpr int pillars = 1500;
+    WriteMap("many", pillars);
+    OpenMap("Map editor", "many");
+    game.Tap("TopButtons/Save");
+    game.Tap("MapName");
+    game.Type("many");
+    game.RunFrames();
+    ASSERT_LT(Placed().size(), size_t(pillars));
+    EXPECT_EQ(game.TextOf("SaveMap"), "Loading map…");
+    EXPECT_FALSE(game.CanTap("SaveMap"));
+
+    // The tap waits until the button can be pressed.
+    game.Tap("SaveMap");
+    EXPECT_EQ(Placed().size(), size_t(pillars));
+    game.Await("the save's result", [this] { return game.IsShown("Map saved"); });
+    EXPECT_EQ(ObjectsInFile("many"), size_t(pillars));
+}
+
 TEST_F(CustomMaps, ASaveWorksOnTheListOfItsStartLessWhatIsRemoved) {
     WriteMap("many", 45);
     OpenMap("Map editor", "many");
