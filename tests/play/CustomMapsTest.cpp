@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "content/objects/InventoryObject.h"
+#include "content/selection/InteractableCore.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Scenes.h"
@@ -211,6 +213,32 @@ TEST_F(CustomMaps, AMapIsSavedOnlyOnceItHasWhollyLoaded) {
     EXPECT_EQ(Placed().size(), size_t(pillars));
     game.Await("the save's result", [this] { return game.IsShown("Map saved"); });
     EXPECT_EQ(ObjectsInFile("many"), size_t(pillars));
+}
+
+TEST_F(CustomMaps, ThePreviewLeavesOutTheSelectionOutline) {
+    OpenMap("Map editor", "Plane");
+    game.Tap("Objects");
+    game.Tap("Place");
+    game.Tap("Close inventory");
+    SceneObject& ramp = *Placed().at(0)->SceneObject();
+    game.TapAt(game.PointOf(ramp.GetTransform().Position() + Vec3(0.f, 0.5f, 0.f)));
+    ASSERT_TRUE(ramp.GetComponentInChildren<InteractableCore>()->Selected);
+    SaveAs("selected");
+    game.TapAt(Vec2(Screen::Size().x * 0.85f, Screen::Size().y * 0.6f));
+    ASSERT_FALSE(ramp.GetComponentInChildren<InteractableCore>()->Selected);
+    SaveAs("plain");
+
+    const auto previewOf = [](const std::string& name) {
+        return Png::Decode(Base64::Decode(*SavedMapData::FromJson(Files::Read(MapFile(name)))->PreviewImage).value());
+    };
+    const auto selected = previewOf("selected"), plain = previewOf("plain");
+    int differing = 0;
+    for (int y = 0; y < plain->Height(); ++y)
+        for (int x = 0; x < plain->Width(); ++x) {
+            const Color a = selected->GetPixel(x, y).ToColor(), b = plain->GetPixel(x, y).ToColor();
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.05f;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(CustomMaps, ASaveWorksOnTheListOfItsStartLessWhatIsRemoved) {
