@@ -19,6 +19,8 @@
 
 using namespace testing;
 using Code::Logic::PersistentData::IPersistentMapDataService;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 namespace {
 
@@ -154,6 +156,26 @@ TEST_F(CustomMaps, BadFilesCostOnlyThemselves) {
                 UnorderedElementsAre(StartsWith("Failed to load file " + MapFile("cut").string()),
                                      HasSubstr("name is missing"), HasSubstr("name is missing"), HasSubstr("'nowhere'"),
                                      HasSubstr("InventoryObject with id nothing not found"), HasSubstr("'crate'")));
+}
+
+TEST_F(CustomMaps, TextFromTheFilesReachesTheLogEscaped) {
+    Files::WriteAtomically(MapFile("bell"), R"({"Name":"b\u0007ell\u001b[31m","MapType":77})");
+    Files::WriteAtomically(MapFile("nameless"), R"({"MapType":2})");
+    Files::WriteAtomically(MapFile("ids"), R"({"Name":"ids","MapType":2,"PersistentObjects":[{"Id":"cr\u0000ate"}]})");
+
+    CaptureStderr();
+    OpenMap("Map editor", "ids");
+    const std::string printed = GetCapturedStderr();
+    const std::string lines[] = {
+        R"(The saved map 'b\x07ell\x1b[31m' is left out: there is no base map of type 77.)",
+        "The saved map in " + MapFile("nameless").string() +
+            " is left out: its name is missing or not a plain file name.",
+        R"([InventorySpawningService]: InventoryObject with id cr\x00ate not found)",
+    };
+    for (const std::string& line : lines) EXPECT_THAT(printed, HasSubstr("error: " + line + "\n"));
+    EXPECT_THAT(printed, Not(ContainsRegex("[\a\x1b]")));
+    EXPECT_EQ(printed.find('\0'), printed.npos);
+    EXPECT_THAT(game.TakeErrors(), UnorderedElementsAreArray(lines));
 }
 
 TEST_F(CustomMaps, ListingTheMapsRemovesWhatAKilledSaveLeftAndNothingElse) {
