@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "content/objects/InventoryObject.h"
+#include "content/selection/InteractableCore.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Terrain.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Scenes.h"
@@ -21,6 +23,8 @@
 
 using namespace testing;
 using Code::Logic::PersistentData::IPersistentMapDataService;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 namespace {
 
@@ -158,6 +162,26 @@ TEST_F(CustomMaps, BadFilesCostOnlyThemselves) {
                                      HasSubstr("InventoryObject with id nothing not found"), HasSubstr("'crate'")));
 }
 
+TEST_F(CustomMaps, TextFromTheFilesReachesTheLogEscaped) {
+    Files::WriteAtomically(MapFile("bell"), R"({"Name":"b\u0007ell\u001b[31m","MapType":77})");
+    Files::WriteAtomically(MapFile("nameless"), R"({"MapType":2})");
+    Files::WriteAtomically(MapFile("ids"), R"({"Name":"ids","MapType":2,"PersistentObjects":[{"Id":"cr\u0000ate"}]})");
+
+    CaptureStderr();
+    OpenMap("Map editor", "ids");
+    const std::string printed = GetCapturedStderr();
+    const std::string lines[] = {
+        R"(The saved map 'b\x07ell\x1b[31m' is left out: there is no base map of type 77.)",
+        "The saved map in " + MapFile("nameless").string() +
+            " is left out: its name is missing or not a plain file name.",
+        R"([InventorySpawningService]: InventoryObject with id cr\x00ate not found)",
+    };
+    for (const std::string& line : lines) EXPECT_THAT(printed, HasSubstr("error: " + line + "\n"));
+    EXPECT_THAT(printed, Not(ContainsRegex("[\a\x1b]")));
+    EXPECT_EQ(printed.find('\0'), printed.npos);
+    EXPECT_THAT(game.TakeErrors(), UnorderedElementsAreArray(lines));
+}
+
 TEST_F(CustomMaps, ListingTheMapsRemovesWhatAKilledSaveLeftAndNothingElse) {
     const auto inFolder = [](const std::string& name) { return MapFile("").parent_path() / name; };
     const std::string killed = "." + std::to_string(EndedProcess()) + ".tmp";
@@ -196,6 +220,51 @@ TEST_F(CustomMaps, LoadingGoesInBatchesAndEndsWithItsScene) {
     game.LoadScene("Menu");
     game.RunFrames(10);
     EXPECT_THAT(Scenes::FindAll<InventoryObject>(), IsEmpty());
+}
+
+TEST_F(CustomMaps, AMapIsSavedOnlyOnceItHasWhollyLoaded) {
+    constexpr int pillars = 1500;
+    WriteMap("many", pillars);
+    OpenMap("Map editor", "many");
+    game.Tap("TopButtons/Save");
+    game.Tap("MapName");
+    game.Type("many");
+    game.RunFrames();
+    ASSERT_LT(Placed().size(), size_t(pillars));
+    EXPECT_EQ(game.TextOf("SaveMap"), "Loading map…");
+    EXPECT_FALSE(game.CanTap("SaveMap"));
+
+    // The tap waits until the button can be pressed.
+    game.Tap("SaveMap");
+    EXPECT_EQ(Placed().size(), size_t(pillars));
+    game.Await("the save's result", [this] { return game.IsShown("Map saved"); });
+    EXPECT_EQ(ObjectsInFile("many"), size_t(pillars));
+}
+
+TEST_F(CustomMaps, ThePreviewLeavesOutTheSelectionOutline) {
+    OpenMap("Map editor", "Plane");
+    game.Tap("Objects");
+    game.Tap("Place");
+    game.Tap("Close inventory");
+    SceneObject& ramp = *Placed().at(0)->SceneObject();
+    game.TapAt(game.PointOf(ramp.GetTransform().Position() + Vec3(0.f, 0.5f, 0.f)));
+    ASSERT_TRUE(ramp.GetComponentInChildren<InteractableCore>()->Selected);
+    SaveAs("selected");
+    game.TapAt(Vec2(Screen::Size().x * 0.85f, Screen::Size().y * 0.6f));
+    ASSERT_FALSE(ramp.GetComponentInChildren<InteractableCore>()->Selected);
+    SaveAs("plain");
+
+    const auto previewOf = [](const std::string& name) {
+        return Png::Decode(Base64::Decode(*SavedMapData::FromJson(Files::Read(MapFile(name)))->PreviewImage).value());
+    };
+    const auto selected = previewOf("selected"), plain = previewOf("plain");
+    int differing = 0;
+    for (int y = 0; y < plain->Height(); ++y)
+        for (int x = 0; x < plain->Width(); ++x) {
+            const Color a = selected->GetPixel(x, y).ToColor(), b = plain->GetPixel(x, y).ToColor();
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.05f;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(CustomMaps, ASaveWorksOnTheListOfItsStartLessWhatIsRemoved) {

@@ -11,8 +11,9 @@ enum class LogKind { Info, Warning, Error, Exception };
 /// The log on stderr. Warnings begin with "warning: ", errors and exceptions with "error: ".
 namespace Log {
 
+/// Control characters and bytes that are not UTF-8 are written as escapes, such as "\n" and "\x1b".
 void Write(LogKind kind, std::string_view text);
-/// Raised with every line, without its prefix.
+/// Raised with every line, as written and without its prefix.
 Event<LogKind, std::string_view>& Logged();
 /// Lines below this kind are raised but not printed.
 void SetPrintedFrom(LogKind kind);

@@ -16,6 +16,7 @@ DEFINE_TYPE(Camera) {
     type.Order(EngineExecutionOrder);
     FIELDS(FieldOfView, NearClip, FarClip, Orthographic, OrthographicSize, Depth, Viewport, CullingMask);
     FIELDS(Clear, BackgroundColor, TargetTexture, AllowMsaa, AllowHdr, DrawsShadows, ShadowReach, DrawsFog);
+    FIELDS(DrawsOutlines);
 }
 
 Camera* Camera::Main() {
@@ -53,6 +54,7 @@ void Camera::CopyFrom(const Camera& other) {
     DrawsShadows = other.DrawsShadows;
     ShadowReach = other.ShadowReach;
     DrawsFog = other.DrawsFog;
+    DrawsOutlines = other.DrawsOutlines;
     _aspect = other._aspect;
     _projection = other._projection;
     GetTransform().SetPose(other.GetTransform().Position(), other.GetTransform().Rotation());

@@ -51,6 +51,7 @@ public:
     bool DrawsShadows = true;
     float ShadowReach = 1.f; ///< Times the quality level's shadow distance; more for a camera that looks from afar.
     bool DrawsFog = true;
+    bool DrawsOutlines = true;  ///< Those of enabled `Outline` components.
     bool StereoEnabled = false; ///< Whether it draws for both eyes of a headset. Only recorded.
 
     /// Raised just before this camera draws.

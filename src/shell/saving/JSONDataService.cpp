@@ -69,7 +69,7 @@ bool JSONDataService::ReadFile(const std::string& relativePath, const std::strin
     return false;
 }
 
-void JSONDataService::ReadFolder(const std::string& relativePath, const Parser& parse) {
+void JSONDataService::ReadFolder(const std::string& relativePath, const FileParser& parse) {
     const std::string folder = FolderOf(relativePath) + "/";
     std::error_code error;
     fs::directory_iterator entry(folder, error);
@@ -79,7 +79,7 @@ void JSONDataService::ReadFolder(const std::string& relativePath, const Parser& 
         const std::string path = entry->path().string();
         if (!path.ends_with(Extension)) continue;
         try {
-            parse(Files::Read(path));
+            parse(path, Files::Read(path));
         } catch (const std::exception& failure) {
             Log::Error("Failed to load file {}: {}", path, failure.what());
         }

@@ -32,13 +32,18 @@ public:
         return record;
     }
 
-    /// In the order in which the folder lists them. It succeeds when at least one record was read.
-    template <class T> std::vector<T> LoadAllData(const std::string& relativePath, bool& succeeded) {
+    /// In the order in which the folder lists them. It succeeds when at least one record was read. `files`, if given,
+    /// gets the path of each record.
+    template <class T>
+    std::vector<T> LoadAllData(const std::string& relativePath, bool& succeeded,
+                               std::vector<std::string>* files = nullptr) {
         std::vector<T> records;
-        ReadFolder(relativePath, [&records](std::string_view text) {
+        ReadFolder(relativePath, [&records, files](const std::string& path, std::string_view text) {
             auto parsed = T::FromJson(text);
-            if (parsed) records.push_back(std::move(*parsed));
-            return parsed.has_value();
+            if (!parsed) return false;
+            records.push_back(std::move(*parsed));
+            if (files) files->push_back(path);
+            return true;
         });
         succeeded = !records.empty();
         return records;
@@ -50,11 +55,12 @@ public:
 protected:
     /// False for a text that holds no record; throws for a malformed one.
     using Parser = std::function<bool(std::string_view text)>;
+    using FileParser = std::function<bool(const std::string& path, std::string_view text)>;
 
     virtual bool WriteFile(const std::string& relativePath, const std::string& name,
                            const std::function<std::string()>& serialize) = 0;
     virtual bool ReadFile(const std::string& relativePath, const std::string& name, const Parser& parse) = 0;
-    virtual void ReadFolder(const std::string& relativePath, const Parser& parse) = 0;
+    virtual void ReadFolder(const std::string& relativePath, const FileParser& parse) = 0;
 };
 
 class JSONDataService : public Tracked, public IPersistentDataService {
@@ -65,7 +71,7 @@ protected:
     bool WriteFile(const std::string& relativePath, const std::string& name,
                    const std::function<std::string()>& serialize) override;
     bool ReadFile(const std::string& relativePath, const std::string& name, const Parser& parse) override;
-    void ReadFolder(const std::string& relativePath, const Parser& parse) override;
+    void ReadFolder(const std::string& relativePath, const FileParser& parse) override;
 };
 
 } // namespace Code::Services::Saving

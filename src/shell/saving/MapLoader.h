@@ -9,6 +9,8 @@ class IMapLoader {
 public:
     virtual ~IMapLoader() = default;
     virtual void LoadCustomMap(const std::string& name) = 0;
+    /// Whether objects of the map are still to come.
+    virtual bool IsLoading() const = 0;
 };
 
 /// Places a saved map's objects, a batch each frame. The load ends with the loader, and so never reaches the next
@@ -25,6 +27,7 @@ public:
     ~MapLoader() override { _loadMapRoutine.Stop(); }
 
     void LoadCustomMap(const std::string& name) override;
+    bool IsLoading() const override { return bool(_loadMapRoutine); }
 
 private:
     void SpawnObjects(SavedMapData map);

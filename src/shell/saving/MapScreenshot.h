@@ -11,7 +11,7 @@ class MapScreenshot {
 public:
     explicit MapScreenshot(Camera& targetCamera);
 
-    /// What the camera sees now, as an RGB PNG file in Base64.
+    /// What the camera sees now, less the selection's outline, as an RGB PNG file in Base64.
     std::string CaptureScreenshotAsString() const;
 
 private:

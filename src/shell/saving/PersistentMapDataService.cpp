@@ -22,9 +22,9 @@ PersistentObjectData RecordOf(IPersistentObject& object) {
 }
 
 /// Logs why the menu could not open the map, if it could not.
-bool IsUnusable(const SavedMapData& map) {
+bool IsUnusable(const SavedMapData& map, const std::string& file) {
     if (!Services::Saving::IsPlainFileName(map.Name.value_or(""))) {
-        Log::Error("A saved map is left out: its name is missing or not a plain file name.");
+        Log::Error("The saved map in {} is left out: its name is missing or not a plain file name.", file);
         return true;
     }
     if (!Scenes::Exists(EnumName(map.MapType))) {
@@ -52,8 +52,12 @@ SavedMapData PersistentMapDataService::LoadMapData(const std::string& name) {
 
 void PersistentMapDataService::LoadAllSavedMapsData() {
     bool succeeded = false;
-    _savedMapsData = _persistentDataService->LoadAllData<SavedMapData>(PersistentDataPath::MapDataPath(), succeeded);
-    std::erase_if(_savedMapsData, IsUnusable);
+    std::vector<std::string> files;
+    std::vector<SavedMapData> maps =
+        _persistentDataService->LoadAllData<SavedMapData>(PersistentDataPath::MapDataPath(), succeeded, &files);
+    _savedMapsData.clear();
+    for (size_t i = 0; i < maps.size(); ++i)
+        if (!IsUnusable(maps[i], files[i])) _savedMapsData.push_back(std::move(maps[i]));
     LoggerHelper::Log(fmt::format(" LoadAllSavedMapsData() count: {}", _savedMapsData.size()));
 }
 

@@ -8,11 +8,13 @@
 #include "engine/ui/text/Utf8.h"
 #include "shell/analytics/AM_Analytics.h"
 #include "shell/config/CurrentMapData.h"
+#include "shell/saving/MapLoader.h"
 
 namespace {
 
 constexpr int ShortestName = 2; ///< Characters.
 constexpr std::string_view SavingCaption = "Saving…";
+constexpr std::string_view LoadingCaption = "Loading map…";
 
 // A save can outlast its scene, and with it the popup.
 std::function<void()> Showing(Ref<Code::UI::ScalingPopup> popup) {
@@ -46,11 +48,26 @@ void SaveMapPanel::OnFrame() {
     RefreshSaveButton();
 }
 
+void SaveMapPanel::WaitForLoad(std::weak_ptr<const Code::Logic::Maps::IMapLoader> mapLoader) {
+    _mapLoader = std::move(mapLoader);
+    RefreshSaveButton();
+}
+
+bool SaveMapPanel::IsSaving() const { return _persistentMapDataService && _persistentMapDataService->IsSaving(); }
+
+bool SaveMapPanel::IsLoading() const {
+    const auto loader = _mapLoader.lock();
+    return loader && loader->IsLoading();
+}
+
+// A long save takes a few seconds, and a second one would replace it.
+bool SaveMapPanel::CanSave() const {
+    return !IsSaving() && !IsLoading() && int(Utf8::Length(_mapName)) >= ShortestName;
+}
+
 void SaveMapPanel::RefreshSaveButton() {
-    // A long save takes a few seconds, and a second one would replace it.
-    const bool saving = _persistentMapDataService && _persistentMapDataService->IsSaving();
-    const bool ready = !saving && int(Utf8::Length(_mapName)) >= ShortestName;
-    _saveText->Content = saving ? SavingCaption : std::string_view(_saveCaption);
+    const bool ready = CanSave();
+    _saveText->Content = IsSaving() ? SavingCaption : IsLoading() ? LoadingCaption : std::string_view(_saveCaption);
     _saveText->Color = _buttonImage->Color = ready ? _enabledColor : _disabledColor;
     _saveButton->Interactable = ready;
 }
@@ -62,6 +79,7 @@ void SaveMapPanel::Show() {
 }
 
 void SaveMapPanel::SaveMap() {
+    if (!CanSave()) return;
     _persistentMapDataService->SaveMap(_mapName, CurrentMapData::MapType, _mapScreenshot->CaptureScreenshotAsString(),
                                        _inventorySpawningService->PersistentObjects(), Showing(_savedPopup),
                                        Showing(_failedSavePopup));

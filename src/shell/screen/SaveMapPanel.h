@@ -6,6 +6,9 @@
 #include "shell/saving/PersistentMapDataService.h"
 #include "shell/screen/ScalingPopup.h"
 
+namespace Code::Logic::Maps {
+class IMapLoader;
+}
 class Button;
 class Image;
 class InputField;
@@ -27,7 +30,11 @@ public:
 
     void Initialize(Code::Logic::PersistentData::IPersistentMapDataService& persistentMapDataService,
                     Code::Logic::Inventory::IInventorySpawningService& inventorySpawningService);
+    /// Saving stays locked while the loader places the map's objects, since the file would keep only those placed so
+    /// far.
+    void WaitForLoad(std::weak_ptr<const Code::Logic::Maps::IMapLoader> mapLoader);
     void Show() override;
+    /// Does nothing while the save button is locked.
     void SaveMap();
     void HidePanel() { ScalingPopup::Hide(); }
     void HidePanelWithPopups();
@@ -35,11 +42,15 @@ public:
     void OnFrame() override;
 
 private:
+    bool IsSaving() const;
+    bool IsLoading() const;
+    bool CanSave() const;
     void RefreshSaveButton();
 
     std::optional<MapScreenshot> _mapScreenshot;
     Ref<Code::Logic::PersistentData::IPersistentMapDataService> _persistentMapDataService;
     Ref<Code::Logic::Inventory::IInventorySpawningService> _inventorySpawningService;
+    std::weak_ptr<const Code::Logic::Maps::IMapLoader> _mapLoader;
     std::string _mapName;
     std::string _saveCaption;
 };

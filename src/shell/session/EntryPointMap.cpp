@@ -85,6 +85,7 @@ void EntryPointMap::LoadCustomMap() {
     _mapLoader = std::make_shared<Code::Logic::Maps::MapLoader>(
         Single<IPersistentMapDataService>(), Single<IInventorySpawningService>(), Single<ICoroutineRunner>());
     _mapLoader->LoadCustomMap(CurrentMapData::CustomMapName);
+    _saveMapPanel->WaitForLoad(_mapLoader);
 }
 
 void EntryPointMap::StartMode() {

@@ -24,7 +24,8 @@ void CameraPass::Draw(const Camera& camera, std::shared_ptr<RenderTexture> targe
     if (camera.Clear == CameraClear::Sky) DrawSky(view);
     Play(view, {AfterOpaqueAndSky, BeforeTransparent});
     _transparent.DrawTransparent(_device);
-    for (const Outline* outline : _world.Outlines) _outlines.Draw(*outline, view, _player);
+    if (camera.DrawsOutlines)
+        for (const Outline* outline : _world.Outlines) _outlines.Draw(*outline, view, _player);
     Play(view, {AfterTransparent, BeforeImageEffects, AfterImageEffects, AfterEverything});
 }
 
