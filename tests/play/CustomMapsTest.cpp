@@ -10,6 +10,7 @@
 #include "engine/physics/Terrain.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Scenes.h"
@@ -363,3 +364,24 @@ TEST_F(CustomMaps, LooseItemsThatAFileHeapsIntoOneAnotherStayOnTheGroundAndAreSa
 }
 
 } // namespace
+
+// The panel goes away within the tap that saves, and so does the popup within the tap that closes it; the scene behind
+// them must not take those taps for its own.
+TEST_F(CustomMaps, TheTapsThatSaveAndCloseThePopupSelectNothingBehindThem) {
+    OpenMap("Map editor", "Plane");
+    game.Tap("TopButtons/Save");
+    const Vec2 save = game.PointOf("SaveMap");
+    const std::optional<RaycastHit> ground = Physics::Raycast(Camera::Main()->ScreenPointToRay(save));
+    ASSERT_TRUE(ground);
+    const InteractableCore& crate = *Spawn("crate", ground->Point).GetComponentInChildren<InteractableCore>();
+    game.Tap("MapName");
+    game.Type("behind");
+    game.Tap("SaveMap");
+    game.Await("the save's result", [this] { return game.IsShown("OK"); });
+    EXPECT_FALSE(crate.Selected) << "by the tap on Save";
+    game.Tap("SavedPopup/OK");
+    game.RunFrames(2);
+    EXPECT_FALSE(crate.Selected) << "by the tap on OK";
+    game.TapAt(save);
+    EXPECT_TRUE(crate.Selected) << "the crate is not behind Save";
+}

@@ -25,8 +25,12 @@ void InteractionCamera::OnCreate() {
 
 void InteractionCamera::OnFrame() {
     if (Locked) return DeselectAll();
-    if (Input::GetMouseButtonDown(0)) _lastClickTime = Time::Real();
-    if (Input::GetMouseButtonUp(0) && Time::Real() - _lastClickTime < LongestTapSeconds) CheckInteraction();
+    if (Input::GetMouseButtonDown(0)) {
+        _lastClickTime = Time::Real();
+        _pressedOnUI = IsPointerOverUI();
+    }
+    if (Input::GetMouseButtonUp(0) && !_pressedOnUI && Time::Real() - _lastClickTime < LongestTapSeconds)
+        CheckInteraction();
 }
 
 void InteractionCamera::CheckInteraction() {

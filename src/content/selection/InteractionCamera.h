@@ -33,4 +33,6 @@ private:
     std::optional<Code::Helpers::PointerLocation> _pointerLocation;
     std::unordered_map<Ref<Collider>, Ref<InteractableCore>> _interactionObjectsCache;
     double _lastClickTime = 0.0;
+    /// A tap that begins on a button belongs to it, even when the button goes away before the finger is lifted.
+    bool _pressedOnUI = false;
 };
