@@ -31,6 +31,7 @@ protected:
 
     static IVire& Editor() { return *IOC::Resolve<IVire>(); }
     static SceneObject* Selected() { return Editor().Selection().activeSceneObject(); }
+    static std::string SelectedName() { return Selected() ? Selected()->Name : "nothing"; }
     bool IsOn(const char* toggle) const { return game.FindWidget(toggle)->GetComponent<Toggle>()->IsOn(); }
 
     static std::vector<std::pair<std::string, Mat4>> ScenePoses() {
@@ -202,6 +203,19 @@ TEST_F(EditorDemoTouch, AFingerSpawnsSelectsAndOrbitsAsFastAsTheSliderSays) {
     game.Slide("Sensitivity", 1.f);
     EXPECT_GT(plain, 5.f);
     EXPECT_NEAR(orbit(), 2.f * plain, 1.f);
+}
+
+TEST_F(EditorDemoTouch, ATapOnTheScenePanelWorksTheButtonOnly) {
+    game.TapAt(game.PointOf(Find("Ada").Position() + Vec3::Up * 1.f));
+    game.RunFrames(2);
+    ASSERT_EQ(SelectedName(), "Ada");
+    for (const char* button :
+         {"BoxMode", "CancelMode", "OrbitMode", "ViewMode", "PanMode", "CancelMode", "ResetView"}) {
+        game.Tap(button);
+        game.RunFrames(2);
+        EXPECT_EQ(SelectedName(), "Ada") << button;
+    }
+    EXPECT_EQ(Scenes::Find<MobileSceneInput>()->m_sceneControls->CurrentMode(), MobileSceneControls::Mode::Orbit);
 }
 
 } // namespace
