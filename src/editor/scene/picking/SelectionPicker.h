@@ -25,6 +25,9 @@ namespace Quorvex::Gripworks {
 
 using Renderers = std::vector<Ref<Renderer>>;
 
+/// What a drawn part stands for in a pick: its nearest editable object, itself included, else the part.
+SceneObject& EditableAbove(SceneObject& drawn);
+
 /// Finds the renderers that are really seen in a part of a window, by drawing each in a colour of its own and reading
 /// the pixels back. Screen bounds are in pixels, with no depth.
 class SelectionPicker {
