@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "editor/core/objects/ExposeToEditor.h"
 #include "editor/core/services/IOC.h"
 #include "editor/core/windows/Pointer.h"
 #include "editor/core/windows/RuntimeWindow.h"
@@ -91,11 +90,6 @@ std::shared_ptr<Texture2D> RenderOffScreen(const Camera& camera, int width, int 
 }
 
 } // namespace
-
-SceneObject& EditableAbove(SceneObject& drawn) {
-    const auto* exposed = drawn.GetComponentInParent<ExposeToEditor>();
-    return exposed ? exposed->Object() : drawn;
-}
 
 SelectionPicker::SelectionPicker(RuntimeWindow* window, Filter filterCallback)
     : m_window(window), m_filterCallback(std::move(filterCallback)) {}

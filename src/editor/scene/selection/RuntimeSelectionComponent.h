@@ -1,15 +1,12 @@
 #pragma once
 
+#include "editor/core/objects/ExposeToEditor.h"
 #include "editor/core/tools/RuntimeTools.h"
 #include "editor/core/windows/VireComponent.h"
 #include "editor/scene/picking/SelectionPicker.h"
 #include "editor/scene/selection/IRuntimeSelectionComponent.h"
 
 class Raycaster;
-
-namespace Quorvex::Vircom {
-class ExposeToEditor;
-}
 
 namespace Quorvex::Gripworks {
 
@@ -150,7 +147,9 @@ private:
     void OnBoxSelectionFiltering(FilteringArgs& args) const;
     /// The one rule of what may be selected: an object whose nearest editable object, given here, allows it, or,
     /// unless only editable objects are taken, one that nothing makes editable.
-    bool MaySelect(const Vircom::ExposeToEditor* nearest) const;
+    bool MaySelect(const Vircom::ExposeToEditor* nearest) const {
+        return nearest ? nearest->CanSelect : !m_canSelectExposedOnly;
+    }
     void SelectByColliders(bool multiselect, bool allowUnselect);
     void SelectAmong(const Objects& candidates, bool multiselect, bool allowUnselect);
     SceneObject* Choose(const Objects& candidates);

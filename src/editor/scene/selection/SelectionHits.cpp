@@ -127,8 +127,4 @@ bool RuntimeSelectionComponent::CanSelectObject(const SceneObject& object) const
     return MaySelect(object.GetComponentInParent<ExposeToEditor>());
 }
 
-bool RuntimeSelectionComponent::MaySelect(const ExposeToEditor* nearest) const {
-    return nearest ? nearest->CanSelect : !m_canSelectExposedOnly;
-}
-
 } // namespace Quorvex::Gripworks
