@@ -7,6 +7,7 @@
 #include "editor/handles/appearance/RuntimeHandlesComponent.h"
 #include "editor/rendering/gizmos/SpriteGizmo.h"
 #include "editor/scene/highlight/RuntimeHighlightComponent.h"
+#include "editor/scene/navigation/RuntimeSceneComponent.h"
 #include "editor/scene/touch/MobileSceneInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -31,6 +32,12 @@ protected:
 
     static IVire& Editor() { return *IOC::Resolve<IVire>(); }
     static SceneObject* Selected() { return Editor().Selection().activeSceneObject(); }
+    static std::string SelectedName() { return Selected() ? Selected()->Name : "nothing"; }
+    static std::vector<std::string> SelectedNames() {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& object : Editor().Selection().sceneObjects()) names.push_back(object->Name);
+        return names;
+    }
     bool IsOn(const char* toggle) const { return game.FindWidget(toggle)->GetComponent<Toggle>()->IsOn(); }
 
     static std::vector<std::pair<std::string, Mat4>> ScenePoses() {
@@ -123,8 +130,7 @@ TEST_F(EditorDemo, ABoxAroundFiguresSelectsEachFigureOnceAndNotItsParts) {
     const Ref<SceneObject> walker = DragIn("Walker", {0.f, 0.f, 2.f});
     const Ref<SceneObject> ada = &Find("Ada").Object();
     game.Drag(game.PointOf(Vec3(-3.8f, 2.4f, -3.f)), game.PointOf(Vec3(3.8f, -0.3f, 2.f)));
-    std::vector<std::string> names;
-    for (const Ref<SceneObject>& object : Editor().Selection().sceneObjects()) names.push_back(object->Name);
+    const std::vector<std::string> names = SelectedNames();
     game.Screenshot("editor-box-figures");
     EXPECT_THAT(names, testing::IsSupersetOf(std::vector<std::string>{"Ada", "Bo", "Cy", walker->Name}));
     EXPECT_EQ(std::ranges::count(names, "Ada"), 1);
@@ -132,6 +138,44 @@ TEST_F(EditorDemo, ABoxAroundFiguresSelectsEachFigureOnceAndNotItsParts) {
 
     game.Tap("Delete");
     EXPECT_FALSE(ada->ActiveSelf() || walker->ActiveSelf());
+}
+
+TEST_F(EditorDemo, AClickTakesWhatIsDrawnThroughTheInvisibleVolumesOfButtonsAndFerry) {
+    const Ref<SceneObject> walker = DragIn("Walker", {3.2f, 0.f, 31.f});
+    Editor().Tools().SetCurrent(RuntimeTool::None); // No handle in the way.
+    const std::pair<Vec3, std::string> cases[] = {
+        {{2.f, 0.f, 15.2f}, "Near bank"},                                    // beside the near button
+        {walker->GetTransform().Position() + Vec3::Up * 0.4f, walker->Name}, // its legs, in the far button's volume
+        {{0.f, 0.f, 18.f}, "Ferry line"},                                    // the deck, under its volume
+    };
+    for (const auto& [place, expected] : cases) {
+        game.TapAt(game.PointOf(place));
+        EXPECT_EQ(SelectedName(), expected);
+    }
+}
+
+TEST_F(EditorDemo, SelectingAllLeavesOutWhatMayNotBeSelected) {
+    game.KeyDown(KeyCode::LeftControl);
+    game.PressKey(KeyCode::A);
+    game.KeyUp(KeyCode::LeftControl);
+    EXPECT_THAT(SelectedNames(), testing::IsSupersetOf(std::vector<std::string>{"Ada", "Ferry line", "Goal"}));
+    EXPECT_THAT(SelectedNames(), testing::Not(testing::Contains("Rescue game")));
+}
+
+TEST_F(EditorDemo, PickingByRenderersTakesADrawnPartForItsEditableObject) {
+    Scenes::Find<RuntimeSceneComponent>()->m_selectionMode = RuntimeSelectionComponent::SelectionMode::UseRenderers;
+    const Ref<SceneObject> lantern = DragIn("Lantern", {3.5f, 0.f, -5.5f});
+    Editor().Tools().SetCurrent(RuntimeTool::None);
+    const std::pair<Vec3, std::string> cases[] = {
+        {Find("Ada").Position() + Vec3::Up * 1.f, "Ada"},                      // drawn by its skin
+        {lantern->GetTransform().Position() + Vec3::Up * 0.5f, lantern->Name}, // by its glass
+    };
+    for (const auto& [place, expected] : cases) {
+        game.TapAt({1100.f, 560.f}); // the sky
+        EXPECT_FALSE(Selected());
+        game.TapAt(game.PointOf(place));
+        EXPECT_EQ(SelectedName(), expected);
+    }
 }
 
 TEST_F(EditorDemo, TheToolbarAndTheKeysAgree) {
@@ -308,6 +352,19 @@ TEST_F(EditorDemoTouch, AFingerSpawnsSelectsAndOrbitsAsFastAsTheSliderSays) {
     game.Slide("Sensitivity", 1.f);
     EXPECT_GT(plain, 5.f);
     EXPECT_NEAR(orbit(), 2.f * plain, 1.f);
+}
+
+TEST_F(EditorDemoTouch, ATapOnTheScenePanelWorksTheButtonOnly) {
+    game.TapAt(game.PointOf(Find("Ada").Position() + Vec3::Up * 1.f));
+    game.RunFrames(2);
+    ASSERT_EQ(SelectedName(), "Ada");
+    for (const char* button :
+         {"BoxMode", "CancelMode", "OrbitMode", "ViewMode", "PanMode", "CancelMode", "ResetView"}) {
+        game.Tap(button);
+        game.RunFrames(2);
+        EXPECT_EQ(SelectedName(), "Ada") << button;
+    }
+    EXPECT_EQ(Scenes::Find<MobileSceneInput>()->m_sceneControls->CurrentMode(), MobileSceneControls::Mode::Orbit);
 }
 
 } // namespace

@@ -195,6 +195,25 @@ TEST_F(SceneSelection, EveryBoxMethodTakesADrawnPartForItsEditableObjectOnce) {
     }
 }
 
+TEST_F(SceneSelection, WhatMayNotBeSelectedIsTakenByNoClickBoxKeyOrHandle) {
+    Transform &locked = AddBox({-1.5f, 0, 0}), &free = AddBox({1.5f, 0, 0});
+    locked.GetComponent<ExposeToEditor>()->CanSelect = false;
+    Transform& part = AddBox({-1.5f, 1, 0}, Vec3::One * 0.5f);
+    part.SetParent(&locked);
+    DestroyImmediate(part.GetComponent<ExposeToEditor>());
+    Click(locked);
+    EXPECT_THAT(Selected(), IsEmpty());
+    DragBox({-3, 2, 0}, {3, -2, 0});
+    EXPECT_THAT(Selected(), ElementsAre(&free));
+    game.KeyDown(KeyCode::LeftControl);
+    game.PressKey(KeyCode::A);
+    game.KeyUp(KeyCode::LeftControl);
+    EXPECT_THAT(Selected(), ElementsAre(&free));
+
+    editor->Selection().SetObjects({&locked.Object(), &free.Object()}); // as a list of objects may
+    EXPECT_THAT(scene->PositionHandle()->Targets(), ElementsAre(&free));
+}
+
 TEST_F(SceneSelection, TheBandShowsWhileItIsDraggedAndCatchesIconsToo) {
     SceneObject& lamp = SceneObject::Create("Lamp");
     lamp.AddComponent<ExposeToEditor>();

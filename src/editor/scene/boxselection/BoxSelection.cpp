@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editor/core/input/IInput.h"
-#include "editor/core/objects/ExposeToEditor.h"
 #include "editor/core/root/IVire.h"
 #include "editor/core/selection/IRuntimeSelection.h"
 #include "editor/core/tools/RuntimeTools.h"
@@ -32,12 +31,6 @@ namespace {
 /// there whatever the view's size, because its field of view, or its orthographic size, is vertical.
 Vec2 FromMiddle(const Rect& view, Vec2 point) { return (point - view.Center()) / std::max(view.Height, 1.f); }
 Vec2 AtFromMiddle(const Rect& view, Vec2 held) { return view.Center() + held * std::max(view.Height, 1.f); }
-
-/// The object itself or its nearest editable ancestor, else the object.
-SceneObject& EditableAbove(SceneObject& drawn) {
-    const auto* exposed = drawn.GetComponentInParent<ExposeToEditor>();
-    return exposed ? exposed->Object() : drawn;
-}
 
 constexpr float DragThreshold = 25.f; ///< The band's diagonal.
 constexpr int CanvasOrder = 2;

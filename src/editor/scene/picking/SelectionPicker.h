@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/core/objects/ExposeToEditor.h"
 #include "editor/scene/picking/FilteringArgs.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -24,6 +25,12 @@ class RuntimeWindow;
 namespace Quorvex::Gripworks {
 
 using Renderers = std::vector<Ref<Renderer>>;
+
+/// What a drawn part stands for in a pick: its nearest editable object, itself included, else the part.
+inline SceneObject& EditableAbove(SceneObject& drawn) {
+    const auto* exposed = drawn.GetComponentInParent<Vircom::ExposeToEditor>();
+    return exposed ? exposed->Object() : drawn;
+}
 
 /// Finds the renderers that are really seen in a part of a window, by drawing each in a colour of its own and reading
 /// the pixels back. Screen bounds are in pixels, with no depth.

@@ -31,8 +31,11 @@ DEFINE_TYPE(RuntimeSelectionComponent) {
 void RuntimeSelectionComponent::AwakeOverride() {
     Window()->IOCContainer().RegisterFallback<IScenePivot>(this);
     Window()->IOCContainer().RegisterFallback<IRuntimeSelectionComponent>(this);
-    m_selectionPicker =
-        std::make_unique<SelectionPicker>(Window(), [this](FilteringArgs& args) { OnBoxSelectionFiltering(args); });
+    // A model is often drawn by its parts, so the filter is asked about the object that is edited, as in a box.
+    m_selectionPicker = std::make_unique<SelectionPicker>(Window(), [this](FilteringArgs& args) {
+        if (args.Object) args.Object = &EditableAbove(*args.Object);
+        OnBoxSelectionFiltering(args);
+    });
     FindTools();
     WireHandles();
     Editor()->Selection().SelectionChanged.Subscribe(this, &RuntimeSelectionComponent::OnEditorSelectionChanged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/core/objects/ExposeToEditor.h"
 #include "editor/core/tools/RuntimeTools.h"
 #include "editor/core/windows/VireComponent.h"
 #include "editor/scene/picking/SelectionPicker.h"
@@ -63,6 +64,8 @@ public:
     virtual void SelectGO(bool multiselect, bool allowUnselect);
     virtual void SelectAll();
     void BoxSelect(const std::vector<Ref<SceneObject>>& objects, bool multiselect);
+    /// Whether clicks, boxes, select-all and handles may take the object: what `MaySelect` says of its nearest
+    /// editable object, itself included.
     virtual bool CanSelectObject(const SceneObject& object) const;
 
     // SelectionHandles.cpp
@@ -142,6 +145,11 @@ private:
 
     std::vector<RaycastHit> FilterHits(std::vector<RaycastHit> hits);
     void OnBoxSelectionFiltering(FilteringArgs& args) const;
+    /// The one rule of what may be selected: an object whose nearest editable object, given here, allows it, or,
+    /// unless only editable objects are taken, one that nothing makes editable.
+    bool MaySelect(const Vircom::ExposeToEditor* nearest) const {
+        return nearest ? nearest->CanSelect : !m_canSelectExposedOnly;
+    }
     void SelectByColliders(bool multiselect, bool allowUnselect);
     void SelectAmong(const Objects& candidates, bool multiselect, bool allowUnselect);
     SceneObject* Choose(const Objects& candidates);

@@ -63,8 +63,7 @@ SceneObject* RuntimeSelectionComponent::Choose(const Objects& candidates) {
     size_t next = 0;
     for (size_t i = 0; repeated && i < candidates.size(); ++i)
         if (Selection().IsSelected(candidates[i])) next = (i + 1) % candidates.size();
-    const auto* exposed = candidates[next]->GetComponentInParent<ExposeToEditor>();
-    SceneObject& object = exposed ? exposed->Object() : *candidates[next];
+    SceneObject& object = EditableAbove(*candidates[next]);
     return CanSelectObject(object) ? &object : nullptr;
 }
 
@@ -102,7 +101,8 @@ void RuntimeSelectionComponent::BoxSelect(const std::vector<Ref<SceneObject>>& o
 void RuntimeSelectionComponent::SelectAll() {
     if (!CanSelect || !CanSelectAll || !Editor()->Object()) return;
     Entities everything;
-    for (const ExposeToEditor* exposed : Editor()->Object()->Get(false, true)) everything.push_back(&exposed->Object());
+    for (const ExposeToEditor* exposed : Editor()->Object()->Get(false, true))
+        if (CanSelectObject(exposed->Object())) everything.push_back(&exposed->Object());
     if (auto accepted = Propose(std::move(everything))) Apply(std::move(*accepted));
 }
 

@@ -101,7 +101,7 @@ void RuntimeSelectionComponent::SetIsBoxSelectionEnabled(bool enabled) {
 
 bool RuntimeSelectionComponent::CanTransformObject(const SceneObject* object) const {
     const auto* exposed = object ? object->GetComponentInParent<ExposeToEditor>() : nullptr;
-    return object && (!exposed || exposed->CanTransform);
+    return object && (!exposed || (exposed->CanTransform && MaySelect(exposed)));
 }
 
 std::vector<Ref<Transform>> RuntimeSelectionComponent::GetHandleTargets() const {

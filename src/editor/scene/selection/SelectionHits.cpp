@@ -30,6 +30,15 @@ const Transform& TransformOf(const RaycastHit& hit) {
     return body ? body->GetTransform() : hit.Collider->GetTransform();
 }
 
+// A trigger is an invisible volume, such as a button's reach: a click goes through it to what is drawn.
+std::optional<RaycastHit> RaycastDrawn(const Ray& ray) {
+    return Physics::Raycast(ray, Math::Infinity, Layers::DefaultRaycast, Triggers::Ignore);
+}
+
+std::vector<RaycastHit> RaycastAllDrawn(const Ray& ray) {
+    return Physics::RaycastAll(ray, Math::Infinity, Layers::DefaultRaycast, Triggers::Ignore);
+}
+
 } // namespace
 
 std::vector<Raycaster*> RuntimeSelectionComponent::FindRaycasters() const {
@@ -49,7 +58,7 @@ RuntimeSelectionComponent::Objects RuntimeSelectionComponent::RaycastUIObjects()
         raycaster->Raycast(event, results);
         canvas.WorldCamera = ownCamera;
     }
-    if (const auto blocker = results.empty() ? std::nullopt : Physics::Raycast(Window()->Pointer().Ray()))
+    if (const auto blocker = results.empty() ? std::nullopt : RaycastDrawn(Window()->Pointer().Ray()))
         std::erase_if(results, [&](const RaycastResult& result) { return result.Distance > blocker->Distance; });
     std::ranges::stable_sort(results, {}, [](const RaycastResult& result) {
         return std::tuple(!result.IsOverlay, -result.SortingOrder, result.Distance);
@@ -77,7 +86,7 @@ RuntimeSelectionComponent::Objects RuntimeSelectionComponent::BoxcastUIObjects()
 }
 
 std::vector<RaycastHit> RuntimeSelectionComponent::Raycast3DObjects() const {
-    std::vector<RaycastHit> hits = Physics::RaycastAll(Window()->Pointer().Ray());
+    std::vector<RaycastHit> hits = RaycastAllDrawn(Window()->Pointer().Ray());
     std::erase_if(hits, [this](const RaycastHit& hit) { return !CanSelectObject(hit.Collider->Object()); });
     std::ranges::stable_sort(hits, {}, [](const RaycastHit& hit) { return DepthOf(TransformOf(hit)); });
     return hits;
@@ -106,12 +115,16 @@ RuntimeSelectionComponent::Objects RuntimeSelectionComponent::PickRenderers() {
     return objects;
 }
 
+// Unlike a click, a box takes only an object that is editable itself. One look-up serves both tests, as every
+// object in a box is asked.
 void RuntimeSelectionComponent::OnBoxSelectionFiltering(FilteringArgs& args) const {
-    args.SetCancel(!args.Object || (m_canSelectExposedOnly && !args.Object->GetComponent<ExposeToEditor>()));
+    const auto* own = args.Object ? args.Object->GetComponent<ExposeToEditor>() : nullptr;
+    args.SetCancel(!args.Object || (m_canSelectExposedOnly && !own) ||
+                   !(own ? MaySelect(own) : CanSelectObject(*args.Object)));
 }
 
 bool RuntimeSelectionComponent::CanSelectObject(const SceneObject& object) const {
-    return !m_canSelectExposedOnly || object.GetComponentInParent<ExposeToEditor>();
+    return MaySelect(object.GetComponentInParent<ExposeToEditor>());
 }
 
 } // namespace Quorvex::Gripworks

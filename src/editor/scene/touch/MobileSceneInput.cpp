@@ -8,7 +8,9 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Quorvex::Gripworks {
 
@@ -63,7 +65,8 @@ void MobileSceneInput::OnBoxSelection(const BoxSelectionArgs& args) {
 }
 
 void MobileSceneInput::BeginSelectAction() {
-    if (IsPointerOverWindow()) RuntimeSelectionInputBase::BeginSelectAction();
+    if (IsPointerOverWindow() && EditorInput().GetPointerDown(0) && !IsOnControl())
+        RuntimeSelectionInputBase::BeginSelectAction();
 }
 
 void MobileSceneInput::SelectGO() {
@@ -77,7 +80,16 @@ bool MobileSceneInput::IsDraggedBy(int fingers) const {
 }
 
 bool MobileSceneInput::BeginDrag() const {
-    return IsPointerOverWindow() && Touches().TouchCount() > 0 && Touches().GetTouch(0).Phase == TouchPhase::Began;
+    return IsPointerOverWindow() && Touches().TouchCount() > 0 && Touches().GetTouch(0).Phase == TouchPhase::Began &&
+           !IsOnControl();
+}
+
+// The panel lies on the window, so the window counts a finger on one of its buttons as a finger on the scene.
+bool MobileSceneInput::IsOnControl() const {
+    const EventSystem* events = EventSystem::Current();
+    if (!events || Touches().TouchCount() == 0) return false;
+    const std::vector<RaycastResult> hits = events->RaycastAll(Touches().GetTouch(0).Position);
+    return !hits.empty() && hits.front().Object && hits.front().Object->GetComponentInParent<Selectable>();
 }
 bool MobileSceneInput::EndDrag() const { return Touches().TouchCount() == 0 || Touches().GetTouch(0).IsOver(); }
 bool MobileSceneInput::ZoomAction() const { return IsDraggedBy(2); }

@@ -47,6 +47,8 @@ private:
     Vircom::ITouchInput& Touches() const;
     Vec2 PointerPoint() const;
     bool IsDraggedBy(int fingers) const;
+    /// Whether the first finger is on a control, such as a button of the panel, rather than on the scene.
+    bool IsOnControl() const;
     void SetUpPanel();
     void OnModeChanged(Mode mode);
     void OnResetPosition();
