@@ -72,6 +72,8 @@ public:
     /// down on something, further lifts keep that place, so that quick presses never stack into a drop. `shift` moves
     /// the place, as a repair does that gives back the room its dents took.
     Vec3 LiftFromRest(float height, Vec3 shift = Vec3::Zero);
+    /// From a reset's or a repair's lift until the vehicle is down on something again: it moves, but nobody drives it.
+    bool IsLifted() const { return _liftedFrom.has_value(); }
     /// Forgets what a crash left behind in the controller. The damage controller calls it after a repair.
     virtual void OnRestored() {}
 

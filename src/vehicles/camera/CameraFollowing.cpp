@@ -17,7 +17,11 @@ constexpr float WalkingPace = 1.f;       ///< m/s.
 constexpr float FullEffectSpeed = 100.f; ///< m/s.
 constexpr float RayStartOffset = 0.2f;   ///< Metres.
 
-bool IsTravelling(const CarController& car) { return car.RB && car.RB->Velocity().WithY(0.f).SquaredLength() > 0.1f; }
+// A car that a reset or a repair lifts, carries back from a wall and sets down is moved, not driven: the view stays
+// behind it as behind a standing car.
+bool IsTravelling(const CarController& car) {
+    return car.RB && !car.IsLifted() && car.RB->Velocity().WithY(0.f).SquaredLength() > 0.1f;
+}
 
 } // namespace
 

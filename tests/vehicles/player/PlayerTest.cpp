@@ -248,6 +248,46 @@ TEST_F(CrashingPlayer, TheViewStaysBehindACarThatRollsBackFromAWallUntilThePlaye
     EXPECT_EQ(game.TextOf("Dashboard/Gear"), "R");
 }
 
+// A repair carries the lifted car back by the room that its dents took, and a reset drops it from higher up; neither
+// is driving, and the view stays behind the car as it does behind a standing one. Reversing still turns it round.
+TEST_F(Player, TheViewStaysBehindACarThatARepairOrAResetLiftsCarriesAndSetsDown) {
+    struct Press {
+        const char* Name;
+        float Crash; ///< km/h.
+        std::function<void(GameDriver&)> Once;
+    };
+    const Press presses[] = {
+        {"F2", 80.f, [](GameDriver& game) { game.PressKey(KeyCode::F2); }},
+        {"R", 100.f, [](GameDriver& game) { game.PressKey(KeyCode::R); }},
+        {"Repair", 95.f, [](GameDriver& game) { game.Tap("Repair"); }},
+        {"F2", 110.f, [](GameDriver& game) { game.PressKey(KeyCode::F2); }},
+    };
+    const auto eyeOffBehind = [] {
+        const Vec3 eye = EyeFromCar();
+        return std::abs(std::atan2(eye.x, -eye.z)) * Math::RadToDeg;
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(testing::Message() << press.Name << " after " << press.Crash << " km/h");
+        RestartMap();
+        game.RunSeconds(1.f);
+        CrashAt(press.Crash);
+        ASSERT_GT(DeepestDent(), 0.2f);
+        game.RunSeconds(3.f);
+        ASSERT_LT(eyeOffBehind(), 3.f) << "the view has not settled behind the car";
+        press.Once(game);
+        float widest = 0.f;
+        for (int frame = 0; frame < 240; ++frame) {
+            game.RunFrames();
+            widest = std::max(widest, eyeOffBehind());
+        }
+        EXPECT_LT(widest, 5.f) << "degrees from straight behind";
+        EXPECT_EQ(game.TextOf("Dashboard/Speed"), "0");
+    }
+    game.KeyDown(KeyCode::S);
+    game.Await("the view to swing round", [] { return EyeFromCar().z > 4.f; });
+    EXPECT_EQ(game.TextOf("Dashboard/Gear"), "R");
+}
+
 TEST_F(Player, SceneryPullsTheCameraInEvenAfterAGlideWasCutOffButLooseThingsDoNot) {
     game.PressKey(KeyCode::C);
     SceneObject& player = GameController::Instance()->Player1->Object();
