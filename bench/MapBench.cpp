@@ -44,7 +44,7 @@ public:
         CurrentMapData::MapModeType = MapModeType::MapEditor;
         CurrentMapData::MapType = MapType::Plane;
         CurrentMapData::CustomMap = true;
-        CurrentMapData::CustomMapName = MapName;
+        CurrentMapData::CustomMapName = CurrentMapData::CustomMapFile = MapName;
         Scenes::Load("Plane");
     }
     // The choice outlives the run, and would reach the next benchmark.

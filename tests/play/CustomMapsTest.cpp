@@ -15,6 +15,7 @@
 #include "engine/render/Png.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/text/Utf8.h"
 #include "shell/config/CurrentMapData.h"
 #include "shell/saving/Base64.h"
 #include "shell/saving/PersistentMapDataService.h"
@@ -45,8 +46,9 @@ protected:
     }
 
     void StartSave(std::string name) {
+        std::string file = name;
         Maps().SaveMap(
-            std::move(name), MapType::Plane, "", Placed(), [this] { outcomes.push_back("saved"); },
+            std::move(name), std::move(file), MapType::Plane, "", Placed(), [this] { outcomes.push_back("saved"); },
             [this] { outcomes.push_back("failed"); });
     }
 
@@ -197,13 +199,95 @@ TEST_F(CustomMaps, ListingTheMapsRemovesWhatAKilledSaveLeftAndNothingElse) {
     for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(inFolder(name))) << name;
 }
 
-TEST_F(CustomMaps, AMapIsOpenedByItsInnerName) {
-    WriteMap("inner", 2);
-    std::filesystem::rename(MapFile("inner"), MapFile("outer"));
-    OpenMap("Map editor", "inner");
-    EXPECT_THAT(PlacedIds(), IsEmpty());
-    EXPECT_THAT(game.TakeErrors(),
-                ElementsAre("Cannot load file at " + MapFile("inner").string() + ". File does not exist!"));
+// Players copy map files by hand, and a copy keeps the name inside it: the menu lists each file under that name.
+TEST_F(CustomMaps, AMapOpensAndSavesTheFileThatItWasListedFrom) {
+    struct File {
+        std::string Stem, Name;
+        MapType Type;
+        std::string Id;
+        int Count;
+
+        std::vector<std::string> Ids() const { return std::vector<std::string>(size_t(Count), Id); }
+    };
+    struct Case {
+        const char* What;
+        std::vector<File> Files;
+    };
+    const std::string tooLong(300, 'x');
+    const Case cases[] = {
+        {"two files of one name",
+         {{"good_a", "good_a", MapType::Plane, "pillar", 40}, {"good_a copy", "good_a", MapType::Hill, "wall", 6}}},
+        {"a lone copy under another file name", {{"dunes copy", "Dunes", MapType::Straight, "ramp", 3}}},
+        {"a name too long for a file", {{"long", tooLong, MapType::Plane, "block", 2}}},
+    };
+    using Folder = std::map<std::string, std::string>; // file name to content
+    const auto folder = [] {
+        Folder files;
+        for (const auto& entry : std::filesystem::directory_iterator(MapFile("").parent_path()))
+            files[entry.path().filename().string()] = Files::Read(entry.path());
+        return files;
+    };
+    const auto changed = [](const Folder& before, const Folder& after) {
+        std::vector<std::string> files;
+        for (const auto& [file, text] : after)
+            if (!before.contains(file) || before.at(file) != text) files.push_back(file);
+        for (const auto& [file, text] : before)
+            if (!after.contains(file)) files.push_back(file);
+        return files;
+    };
+    // The tiles of one name look alike but for their pictures; the base map that opens tells them apart.
+    const auto openListed = [this](const File& file) {
+        const std::string label = Utf8::ToUpper(file.Name);
+        for (size_t tile = 0;; ++tile) {
+            GoToMenu();
+            game.Tap("Map editor");
+            if (!game.FindWidget(label, tile)) throw std::runtime_error("No tile opens " + file.Stem);
+            game.Tap(label, tile);
+            game.AwaitCurtain();
+            game.RunFrames(4);
+            if (Scenes::ActiveName() == EnumName(file.Type)) return;
+        }
+    };
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        for (const File& file : each.Files) {
+            SavedMapData map{file.Name, file.Type};
+            for (int i = 0; i < file.Count; ++i)
+                map.PersistentObjects.push_back({file.Id, {6.f * float(i), 0.f, 40.f}});
+            Files::WriteAtomically(MapFile(file.Stem), map.ToJson());
+        }
+        for (const File& file : each.Files) {
+            SCOPED_TRACE(file.Stem);
+            openListed(file);
+            EXPECT_THAT(PlacedIds(), ElementsAreArray(file.Ids()));
+            constexpr size_t longestTypedName = 40; // as the name field takes it
+            if (file.Name.size() > longestTypedName) continue;
+
+            Spawn("ramp", {0.f, 0.f, 20.f});
+            const Folder before = folder();
+            SaveAs(file.Name);
+            const Folder after = folder();
+            const std::string fileName = file.Stem + ".json";
+            EXPECT_THAT(changed(before, after), ElementsAre(fileName));
+            const SavedMapData written = SavedMapData::FromJson(after.at(fileName)).value();
+            EXPECT_EQ(written.Name, file.Name);
+            EXPECT_EQ(written.MapType, file.Type);
+            EXPECT_EQ(written.PersistentObjects.size(), size_t(file.Count + 1));
+
+            openListed(file);
+            std::vector<std::string> ids = file.Ids();
+            ids.push_back("ramp");
+            EXPECT_THAT(PlacedIds(), ElementsAreArray(ids));
+        }
+    }
+
+    // A built-in map saved under a listed map's name is a map of that name, as ever.
+    const Folder before = folder();
+    OpenMap("Map editor", "Plane");
+    SaveAs("Dunes");
+    EXPECT_THAT(changed(before, folder()), ElementsAre("Dunes.json"));
+    EXPECT_EQ(SavedMapData::FromJson(Files::Read(MapFile("Dunes")))->MapType, MapType::Plane);
 }
 
 TEST_F(CustomMaps, LoadingGoesInBatchesAndEndsWithItsScene) {
@@ -211,7 +295,7 @@ TEST_F(CustomMaps, LoadingGoesInBatchesAndEndsWithItsScene) {
     GoToMenu();
     game.Tap("Map editor");
     CurrentMapData::CustomMap = true;
-    CurrentMapData::CustomMapName = "many";
+    CurrentMapData::CustomMapName = CurrentMapData::CustomMapFile = "many";
     const auto load = Scenes::Load("Plane");
     game.Await("the map", [&] { return load->IsDone; });
     EXPECT_THAT(Placed(), SizeIs(15));

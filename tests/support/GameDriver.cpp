@@ -133,6 +133,12 @@ SceneObject* GameDriver::FindWidget(std::string_view widget) const {
     return best;
 }
 
+SceneObject* GameDriver::FindWidget(std::string_view widget, size_t index) const {
+    Canvas::ForceUpdateCanvases();
+    const std::vector<SceneObject*> matches = Matches(widget);
+    return index < matches.size() ? matches[index] : nullptr;
+}
+
 bool GameDriver::IsShown(std::string_view widget) const {
     const SceneObject* found = FindWidget(widget);
     return found && IsVisible(*found);
@@ -162,20 +168,26 @@ Vec2 GameDriver::PointOf(Vec3 world) const {
 }
 
 Vec2 GameDriver::Reach(std::string_view widget) {
+    return Reach([this, widget] { return FindWidget(widget); }, widget);
+}
+
+Vec2 GameDriver::Reach(const std::function<SceneObject*()>& find, std::string_view what) {
     const auto scrolledAway = [&] {
-        const SceneObject* found = FindWidget(widget);
+        const SceneObject* found = find();
         return found && IsClippedAway(*found) && found->GetComponentInParent<ScrollView>();
     };
     const auto withinReach = [&] {
-        const SceneObject* found = FindWidget(widget);
+        const SceneObject* found = find();
         const ScrollView* view = scrolledAway() ? found->GetComponentInParent<ScrollView>() : nullptr;
         return found && Obstacle(view ? view->Object() : *found).empty();
     };
     RunUntil(withinReach, ReachSeconds);
-    for (int drag = 0; drag < MaxScrollDrags && scrolledAway(); ++drag) ScrollTowards(*FindWidget(widget));
-    const Vec2 point = PointOf(widget);
-    if (!CanTap(widget)) Fail("\"{}\" cannot be tapped: {}", widget, Obstacle(*FindWidget(widget)));
-    return point;
+    for (int drag = 0; drag < MaxScrollDrags && scrolledAway(); ++drag) ScrollTowards(*find());
+    const SceneObject* found = find();
+    if (!found) Fail("There is no widget \"{}\"", what);
+    if (const std::string obstacle = Obstacle(*found); !obstacle.empty())
+        Fail("\"{}\" cannot be tapped: {}", what, obstacle);
+    return ScreenPoint(*found);
 }
 
 void GameDriver::ScrollTowards(SceneObject& widget) {
@@ -193,6 +205,10 @@ void GameDriver::ScrollTowards(SceneObject& widget) {
 }
 
 void GameDriver::Tap(std::string_view widget) { TapAt(Reach(widget)); }
+
+void GameDriver::Tap(std::string_view widget, size_t index) {
+    TapAt(Reach([this, widget, index] { return FindWidget(widget, index); }, fmt::format("{} #{}", widget, index)));
+}
 
 void GameDriver::Press(std::string_view widget, int finger) { PressAt(Reach(widget), finger); }
 

@@ -36,6 +36,9 @@ public:
 
     /// Null when there is none.
     SceneObject* FindWidget(std::string_view widget) const;
+    /// Of several that go by one name or label, such as two maps of one name, the one at that index, counted from 0 in
+    /// the order in which their canvases lay them out. Null when there are not so many.
+    SceneObject* FindWidget(std::string_view widget, size_t index) const;
     /// Active, on the screen, not clipped away and not faded out.
     bool IsShown(std::string_view widget) const;
     /// Shown, not covered, and not locked.
@@ -49,6 +52,8 @@ public:
 
     /// Waits a few seconds at most for the widget to be within reach, scrolling to it if need be, and taps it.
     void Tap(std::string_view widget);
+    /// The one at that index of several that go by one name or label, as `FindWidget` counts them.
+    void Tap(std::string_view widget, size_t index);
     /// The same, but the finger stays down until `Release`.
     void Press(std::string_view widget, int finger = 0);
     /// Drags a slider's handle to a share of its track.
@@ -77,5 +82,7 @@ public:
 
 private:
     Vec2 Reach(std::string_view widget);
+    /// `find` gives the widget, or null when there is none yet; `what` names it in a failure.
+    Vec2 Reach(const std::function<SceneObject*()>& find, std::string_view what);
     void ScrollTowards(SceneObject& widget);
 };

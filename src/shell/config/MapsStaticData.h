@@ -12,6 +12,7 @@ struct MapData {
     std::string SceneName;
     ::MapType MapType = ::MapType::None;
     std::shared_ptr<Sprite> PreviewImage;
+    std::string File; ///< A saved map's file in the maps folder, less ".json"; empty for a built-in map.
 };
 
 /// The built-in maps, in the menu's order.

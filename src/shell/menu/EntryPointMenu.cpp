@@ -19,9 +19,12 @@ namespace {
 
 MapListing ListMaps(const IStaticDataService& staticData, const IPersistentMapDataService& savedMaps) {
     MapListing listing{.BuiltIn = staticData.MapsStaticData().Maps};
-    for (const SavedMapData& map : savedMaps.SavedMapsData())
+    for (size_t i = 0; i < savedMaps.SavedMapsData().size(); ++i) {
+        const SavedMapData& map = savedMaps.SavedMapsData()[i];
         listing.Saved.push_back({map.Name.value_or(""), EnumName(map.MapType), map.MapType,
-                                 ImageConverter::TextureStringToSprite(map.PreviewImage.value_or(""))});
+                                 ImageConverter::TextureStringToSprite(map.PreviewImage.value_or("")),
+                                 savedMaps.SavedMapFiles()[i]});
+    }
     return listing;
 }
 

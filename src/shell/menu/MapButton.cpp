@@ -26,6 +26,7 @@ void MapButton::Initialize(Infrastructure::SceneLoader& sceneLoader, Logic::ILoa
     _sceneName = map.SceneName;
     _customMap = customMap;
     _mapName = map.Name;
+    _mapFile = map.File;
     for (Text* label : _mapNameText) label->Content = Utf8::ToUpper(_mapName);
     _mapPreview->Sprite = map.PreviewImage;
     _mapPreview->SetEnabled(map.PreviewImage != nullptr);
@@ -35,7 +36,10 @@ void MapButton::Initialize(Infrastructure::SceneLoader& sceneLoader, Logic::ILoa
 void MapButton::OnClick() {
     CurrentMapData::MapType = _mapType;
     CurrentMapData::CustomMap = _customMap;
-    if (_customMap) CurrentMapData::CustomMapName = _mapName;
+    if (_customMap) {
+        CurrentMapData::CustomMapName = _mapName;
+        CurrentMapData::CustomMapFile = _mapFile;
+    }
     AM_Analytics::OnMenuClick(AM_Analytics::SelectedMenuTab, _customMap ? "UserCustomMap" : _mapName);
     AM_Analytics::StartModeTime = float(Time::Real());
     LoggerHelper::Log(fmt::format("Map Button '{}' clicked, CurrentMapData.CustomMap = {}", _mapName,

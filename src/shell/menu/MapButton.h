@@ -26,6 +26,7 @@ private:
     void OnClick();
 
     std::string _mapName;
+    std::string _mapFile;
     std::string _sceneName;
     MapType _mapType = MapType::None;
     Ref<Infrastructure::SceneLoader> _sceneLoader;

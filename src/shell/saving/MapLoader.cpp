@@ -8,9 +8,9 @@ namespace Code::Logic::Maps {
 
 using Helpers::LoggerHelper;
 
-void MapLoader::LoadCustomMap(const std::string& name) {
-    LoggerHelper::Log("Loading map " + name);
-    SpawnObjects(_mapDataService->LoadMapData(name));
+void MapLoader::LoadCustomMap(const std::string& file) {
+    LoggerHelper::Log("Loading map " + file);
+    SpawnObjects(_mapDataService->LoadMapData(file));
 }
 
 void MapLoader::SpawnObjects(SavedMapData map) {

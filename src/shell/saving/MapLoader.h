@@ -8,7 +8,8 @@ namespace Code::Logic::Maps {
 class IMapLoader {
 public:
     virtual ~IMapLoader() = default;
-    virtual void LoadCustomMap(const std::string& name) = 0;
+    /// Of "<file>.json" in the maps folder.
+    virtual void LoadCustomMap(const std::string& file) = 0;
     /// Whether objects of the map are still to come.
     virtual bool IsLoading() const = 0;
 };
@@ -26,7 +27,7 @@ public:
           _coroutineRunner(&coroutineRunner) {}
     ~MapLoader() override { _loadMapRoutine.Stop(); }
 
-    void LoadCustomMap(const std::string& name) override;
+    void LoadCustomMap(const std::string& file) override;
     bool IsLoading() const override { return bool(_loadMapRoutine); }
 
 private:

@@ -1,5 +1,7 @@
 #include "shell/saving/PersistentMapDataService.h"
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
@@ -34,6 +36,13 @@ bool IsUnusable(const SavedMapData& map, const std::string& file) {
     return false;
 }
 
+/// Its name in the folder, less the extension that every map file has.
+std::string FileOf(const std::string& path) {
+    std::string file = std::filesystem::path(path).filename().string();
+    file.resize(file.size() - std::string_view(".json").size());
+    return file;
+}
+
 } // namespace
 
 PersistentMapDataService::PersistentMapDataService() {
@@ -44,10 +53,10 @@ PersistentMapDataService::PersistentMapDataService() {
     Scenes::Ending().Subscribe(this, [this] { FinishBeforeTheSceneEnds(); });
 }
 
-SavedMapData PersistentMapDataService::LoadMapData(const std::string& name) {
-    LoggerHelper::Log("LoadMapData: " + name);
+SavedMapData PersistentMapDataService::LoadMapData(const std::string& file) {
+    LoggerHelper::Log("LoadMapData: " + file);
     bool succeeded = false;
-    return _persistentDataService->LoadData<SavedMapData>(PersistentDataPath::MapDataPath(), name, succeeded);
+    return _persistentDataService->LoadData<SavedMapData>(PersistentDataPath::MapDataPath(), file, succeeded);
 }
 
 void PersistentMapDataService::LoadAllSavedMapsData() {
@@ -56,16 +65,21 @@ void PersistentMapDataService::LoadAllSavedMapsData() {
     std::vector<SavedMapData> maps =
         _persistentDataService->LoadAllData<SavedMapData>(PersistentDataPath::MapDataPath(), succeeded, &files);
     _savedMapsData.clear();
-    for (size_t i = 0; i < maps.size(); ++i)
-        if (!IsUnusable(maps[i], files[i])) _savedMapsData.push_back(std::move(maps[i]));
+    _savedMapFiles.clear();
+    for (size_t i = 0; i < maps.size(); ++i) {
+        if (IsUnusable(maps[i], files[i])) continue;
+        _savedMapsData.push_back(std::move(maps[i]));
+        _savedMapFiles.push_back(FileOf(files[i]));
+    }
     LoggerHelper::Log(fmt::format(" LoadAllSavedMapsData() count: {}", _savedMapsData.size()));
 }
 
-void PersistentMapDataService::SaveMap(std::string name, MapType type, std::string image, Objects objects,
-                                       Callback onComplete, Callback onFail) {
+void PersistentMapDataService::SaveMap(std::string name, std::string file, MapType type, std::string image,
+                                       Objects objects, Callback onComplete, Callback onFail) {
     _coroutineRunner->StopCoroutine(_saveMapRoutine);
     const size_t count = objects.size();
     _save = std::make_unique<Save>(Save{{std::move(name), type, std::move(image), {}},
+                                        std::move(file),
                                         std::move(objects),
                                         std::vector<PersistentObjectData>(count),
                                         0,
@@ -95,7 +109,7 @@ void PersistentMapDataService::WriteMap() {
     for (size_t i = 0; i < save->Objects.size(); ++i)
         if (IsInMap(save->Objects[i])) map.PersistentObjects.push_back(std::move(save->Records[i]));
 
-    if (_persistentDataService->SaveData(PersistentDataPath::MapDataPath(), *map.Name, map)) {
+    if (_persistentDataService->SaveData(PersistentDataPath::MapDataPath(), save->File, map)) {
         LoggerHelper::Log("Successfully saved map '" + *map.Name + "'");
         if (save->OnComplete) save->OnComplete();
     } else {

@@ -15,13 +15,17 @@ public:
 
     /// What the last `LoadAllSavedMapsData` found that can be opened.
     virtual const std::vector<SavedMapData>& SavedMapsData() const = 0;
-    /// An empty map when the file is gone or broken.
-    virtual SavedMapData LoadMapData(const std::string& name) = 0;
+    /// For each of `SavedMapsData`, the file that it was read from, less ".json". A copied file keeps the name inside
+    /// it, so a map is known by its file, not by its name.
+    virtual const std::vector<std::string>& SavedMapFiles() const = 0;
+    /// The map of "<file>.json" in the maps folder; an empty map when the file is gone or broken.
+    virtual SavedMapData LoadMapData(const std::string& file) = 0;
     virtual void LoadAllSavedMapsData() = 0;
-    /// Saves the objects, less those that are removed meanwhile, over the next frames. A newer save replaces it, and
-    /// neither callback runs. If the scene is about to end first, the rest is saved at once, while its objects live.
-    virtual void SaveMap(std::string name, MapType type, std::string image, Objects objects, Callback onComplete = {},
-                         Callback onFail = {}) = 0;
+    /// Saves the objects, less those that are removed meanwhile, over the next frames, as the map `name` in
+    /// "<file>.json". A newer save replaces it, and neither callback runs. If the scene is about to end first, the rest
+    /// is saved at once, while its objects live.
+    virtual void SaveMap(std::string name, std::string file, MapType type, std::string image, Objects objects,
+                         Callback onComplete = {}, Callback onFail = {}) = 0;
     /// Whether a save has begun and not yet ended.
     virtual bool IsSaving() const = 0;
 };
@@ -35,16 +39,18 @@ public:
     ~PersistentMapDataService() override { _saveMapRoutine.Stop(); }
 
     const std::vector<SavedMapData>& SavedMapsData() const override { return _savedMapsData; }
-    SavedMapData LoadMapData(const std::string& name) override;
+    const std::vector<std::string>& SavedMapFiles() const override { return _savedMapFiles; }
+    SavedMapData LoadMapData(const std::string& file) override;
     void LoadAllSavedMapsData() override;
-    void SaveMap(std::string name, MapType type, std::string image, Objects objects, Callback onComplete = {},
-                 Callback onFail = {}) override;
+    void SaveMap(std::string name, std::string file, MapType type, std::string image, Objects objects,
+                 Callback onComplete = {}, Callback onFail = {}) override;
     bool IsSaving() const override { return _save != nullptr; }
 
 private:
     /// A save under way. Its records are built in list order; `Built` of them are done.
     struct Save {
         SavedMapData Map;
+        std::string File;
         IPersistentMapDataService::Objects Objects;
         std::vector<PersistentObjectData> Records;
         size_t Built = 0;
@@ -61,6 +67,7 @@ private:
     RoutineHandle _saveMapRoutine;
     Ref<Services::Saving::IPersistentDataService> _persistentDataService;
     std::vector<SavedMapData> _savedMapsData;
+    std::vector<std::string> _savedMapFiles;
     std::unique_ptr<Save> _save;
 };
 

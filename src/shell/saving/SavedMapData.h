@@ -31,7 +31,8 @@ struct PersistentObjectData {
 
 /// One custom map. docs/map-format.md describes its file.
 struct SavedMapData {
-    std::optional<std::string> Name; ///< Also the file's name.
+    /// A save under a new name writes a file of that name; a copy of the file keeps the name under another file name.
+    std::optional<std::string> Name;
     ::MapType MapType = ::MapType::None;
     std::optional<std::string> PreviewImage; ///< A PNG file in Base64.
     std::vector<PersistentObjectData> PersistentObjects;

@@ -23,6 +23,12 @@ std::function<void()> Showing(Ref<Code::UI::ScalingPopup> popup) {
     };
 }
 
+// A custom map is written back to the file that it was opened from while it keeps its name, though that file may be
+// named otherwise or hold one of two maps of that name. Under another name it is that map, kept in a file of that name.
+std::string FileToSave(const std::string& name) {
+    return CurrentMapData::CustomMap && name == CurrentMapData::CustomMapName ? CurrentMapData::CustomMapFile : name;
+}
+
 } // namespace
 
 DEFINE_TYPE(SaveMapPanel) {
@@ -80,9 +86,9 @@ void SaveMapPanel::Show() {
 
 void SaveMapPanel::SaveMap() {
     if (!CanSave()) return;
-    _persistentMapDataService->SaveMap(_mapName, CurrentMapData::MapType, _mapScreenshot->CaptureScreenshotAsString(),
-                                       _inventorySpawningService->PersistentObjects(), Showing(_savedPopup),
-                                       Showing(_failedSavePopup));
+    _persistentMapDataService->SaveMap(
+        _mapName, FileToSave(_mapName), CurrentMapData::MapType, _mapScreenshot->CaptureScreenshotAsString(),
+        _inventorySpawningService->PersistentObjects(), Showing(_savedPopup), Showing(_failedSavePopup));
     AM_Analytics::OnSaveMap();
     HidePanel();
 }

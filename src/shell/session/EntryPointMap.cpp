@@ -84,7 +84,7 @@ void EntryPointMap::CreateVehicleSelectionWindow() {
 void EntryPointMap::LoadCustomMap() {
     _mapLoader = std::make_shared<Code::Logic::Maps::MapLoader>(
         Single<IPersistentMapDataService>(), Single<IInventorySpawningService>(), Single<ICoroutineRunner>());
-    _mapLoader->LoadCustomMap(CurrentMapData::CustomMapName);
+    _mapLoader->LoadCustomMap(CurrentMapData::CustomMapFile);
     _saveMapPanel->WaitForLoad(_mapLoader);
 }
 
