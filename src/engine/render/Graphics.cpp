@@ -1,7 +1,11 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
 
 Event<CommandBuffer&>& Graphics::Overlay() { return RenderWorld::Get().Overlay; }
 
@@ -36,3 +40,14 @@ bool Graphics::InvertCulling() { return RenderWorld::Get().InvertCulling; }
 void Graphics::SetInvertCulling(bool invert) { RenderWorld::Get().InvertCulling = invert; }
 
 FrameStatistics Graphics::Statistics() { return RenderWorld::Get().LastFrame; }
+
+std::vector<RendererHit> Graphics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask) {
+    std::vector<RendererHit> hits;
+    for (Renderer* renderer : RenderWorld::Get().Renderers()) {
+        if (renderer->ForceRenderingOff || !Layers::Contains(mask, renderer->Object().Layer())) continue;
+        if (const auto distance = renderer->Raycast(ray); distance && *distance <= maxDistance)
+            hits.push_back({renderer, ray.PointAt(*distance), *distance});
+    }
+    std::ranges::stable_sort(hits, {}, &RendererHit::Distance);
+    return hits;
+}

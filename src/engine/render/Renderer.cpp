@@ -5,6 +5,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Transform.h"
 
@@ -60,6 +61,16 @@ bool Renderer::IsVisible() const {
     return std::ranges::any_of(RenderWorld::Get().Cameras, [&](const Camera* camera) {
         return Layers::Contains(camera->CullingMask, Object().Layer()) && camera->ViewFrustum().Intersects(bounds);
     });
+}
+
+std::optional<float> Renderer::Raycast(const Ray& ray) const {
+    const Mesh* mesh = Faces();
+    if (!mesh || !Bounds().Raycast(ray)) return std::nullopt;
+    const Mat4 toWorld = DrawMatrix(), toMesh = toWorld.Inverse();
+    const Ray local(toMesh.MultiplyPoint(ray.Origin), toMesh.MultiplyVector(ray.Direction));
+    const std::optional<float> along = mesh->Raycast(local);
+    if (!along) return std::nullopt;
+    return Distance(toWorld.MultiplyPoint(local.PointAt(*along)), ray.Origin);
 }
 
 Mat4 Renderer::DrawMatrix() const { return GetTransform().LocalToWorld(); }
