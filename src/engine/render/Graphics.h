@@ -56,5 +56,7 @@ FrameStatistics Statistics();
 /// What the ray meets within the distance of the faces that enabled renderers on the mask's layers draw (see
 /// `Renderer::Raycast`): one hit for each renderer, nearest first. It sees what was moved at once.
 std::vector<RendererHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask);
+/// The nearest of those hits; the faces of what lies wholly beyond the nearest one found so far are not looked at.
+std::optional<RendererHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask);
 
 } // namespace Graphics

@@ -63,14 +63,16 @@ bool Renderer::IsVisible() const {
     });
 }
 
-std::optional<float> Renderer::Raycast(const Ray& ray) const {
+std::optional<float> Renderer::Raycast(const Ray& ray, float maxDistance) const {
     const Mesh* mesh = Faces();
-    if (!mesh || !Bounds().Raycast(ray)) return std::nullopt;
+    const std::optional<float> entry = mesh ? Bounds().Raycast(ray) : std::nullopt;
+    if (!entry || *entry > maxDistance) return std::nullopt;
     const Mat4 toWorld = DrawMatrix(), toMesh = toWorld.Inverse();
     const Ray local(toMesh.MultiplyPoint(ray.Origin), toMesh.MultiplyVector(ray.Direction));
     const std::optional<float> along = mesh->Raycast(local);
     if (!along) return std::nullopt;
-    return Distance(toWorld.MultiplyPoint(local.PointAt(*along)), ray.Origin);
+    const float distance = Distance(toWorld.MultiplyPoint(local.PointAt(*along)), ray.Origin);
+    return distance <= maxDistance ? std::optional(distance) : std::nullopt;
 }
 
 Mat4 Renderer::DrawMatrix() const { return GetTransform().LocalToWorld(); }

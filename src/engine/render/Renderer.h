@@ -41,9 +41,9 @@ public:
     ::Bounds Bounds() const;
     /// Whether an enabled camera has it in view.
     bool IsVisible() const;
-    /// How far along the ray it first meets the faces that this renderer draws, for a kind whose faces stay put
-    /// between frames (a mesh, a skinned mesh); the others are met nowhere.
-    std::optional<float> Raycast(const Ray& ray) const;
+    /// How far along the ray, up to the distance, it first meets the faces that this renderer draws, for a kind whose
+    /// faces stay put between frames (a mesh, a skinned mesh); the others are met nowhere.
+    std::optional<float> Raycast(const Ray& ray, float maxDistance = Math::Infinity) const;
 
     /// What to draw for this camera; null for nothing.
     virtual const Mesh* MeshFor(const Camera& camera) = 0;

@@ -350,6 +350,13 @@ TEST_F(Rendering, ARayMeetsTheFacesThatAreDrawnNotTheirBoundsNearestFirst) {
     EXPECT_THAT(met({0.f, 0.f, -5.f}, 5.f), ElementsAre(Pair(&ball, FloatNear(4.f, 0.02f))));
     EXPECT_THAT(met({0.9f, 0.9f, -5.f}), IsEmpty()); // within its bounds, beside its faces
     EXPECT_THAT(met({0.f, 3.f, -5.f}), ElementsAre(Pair(&skin, 4.5f)));
+    const auto nearest = [](Vec3 from, float reach) {
+        const auto hit = Graphics::Raycast(Ray(from, Vec3::Forward), reach, ~Layers::Bit(5));
+        return hit ? hit->Renderer.Get() : nullptr;
+    };
+    EXPECT_EQ(nearest({0.f, 0.f, -5.f}, Math::Infinity), &ball);
+    EXPECT_EQ(nearest({0.f, 0.f, -5.f}, 3.9f), nullptr);
+    EXPECT_EQ(nearest({0.f, 0.f, 2.f}, Math::Infinity), &box); // the ball lies behind
 }
 
 TEST(PngImages, SurviveARoundTripAndDamagedOrHugeOnesAreRefused) {

@@ -26,9 +26,16 @@ std::vector<PointerHit> RaycastAllDrawn(const Ray& ray, LayerMask mask, const Ca
     return hits;
 }
 
+// It runs whenever the pointer moves, so the faces beyond the nearest collider are not looked at.
 std::optional<PointerHit> RaycastDrawn(const Ray& ray, LayerMask mask, const Camera& camera) {
-    std::vector<PointerHit> hits = RaycastAllDrawn(ray, mask, camera);
-    return hits.empty() ? std::nullopt : std::optional(std::move(hits.front()));
+    std::optional<PointerHit> nearest;
+    if (const auto hit = Physics::Raycast(ray, Math::Infinity, mask, Triggers::Ignore))
+        nearest = {&hit->Collider->Object(), hit->Collider, {}, hit->Point, hit->Distance};
+    const float reach = nearest ? nearest->Distance : Math::Infinity;
+    if (const auto hit = Graphics::Raycast(ray, reach, mask & camera.CullingMask);
+        hit && (!nearest || hit->Distance < reach))
+        nearest = {&hit->Renderer->Object(), {}, hit->Renderer, hit->Point, hit->Distance};
+    return nearest;
 }
 
 } // namespace Quorvex::Gripworks
