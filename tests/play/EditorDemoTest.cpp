@@ -143,14 +143,33 @@ TEST_F(EditorDemo, ABoxAroundFiguresSelectsEachFigureOnceAndNotItsParts) {
 TEST_F(EditorDemo, AClickTakesWhatIsDrawnThroughTheInvisibleVolumesOfButtonsAndFerry) {
     const Ref<SceneObject> walker = DragIn("Walker", {3.2f, 0.f, 31.f});
     Editor().Tools().SetCurrent(RuntimeTool::None); // No handle in the way.
+    const Vec3 goal = Find("Goal").Position(), nearButton = Find("Near button").Position(),
+               farButton = Find("Far button").Position();
     const std::pair<Vec3, std::string> cases[] = {
+        {goal + Vec3(0.f, 3.f, 0.f), "Goal"},                                // the top of its ring, above its volume
+        {goal + Vec3(-1.7f, 1.3f, 0.f), "Goal"},                             // the side of the ring, beside it
+        {goal + Vec3(0.f, 1.9f, 0.f), "nothing"},                            // inside the ring: only its volume
+        {nearButton + Vec3::Up * 0.18f, "Ferry line"},                       // the near button's cap
+        {farButton + Vec3(0.f, 0.18f, -0.6f), "Ferry line"},                 // the far one's, before the walker
+        {{1.2f, -0.6f, 24.f}, "Ferry line"},                                 // a cable, which has no collider
         {{2.f, 0.f, 15.2f}, "Near bank"},                                    // beside the near button
         {walker->GetTransform().Position() + Vec3::Up * 0.4f, walker->Name}, // its legs, in the far button's volume
         {{0.f, 0.f, 18.f}, "Ferry line"},                                    // the deck, under its volume
     };
     for (const auto& [place, expected] : cases) {
         game.TapAt(game.PointOf(place));
-        EXPECT_EQ(SelectedName(), expected);
+        EXPECT_EQ(SelectedName(), expected) << place;
+    }
+
+    // The hover asks the same question.
+    const auto& highlight = *Scenes::Find<RuntimeHighlightComponent>();
+    Renderer* ring = Find("Goal").GetComponent<Renderer>();
+    for (const auto& [place, lit] :
+         {std::pair(goal + Vec3(0.f, 3.f, 0.f), true), {goal + Vec3(0.f, 1.9f, 0.f), false}}) {
+        game.MoveTo(game.PointOf(place));
+        game.RunSeconds(0.3f);
+        EXPECT_EQ(highlight.Rendererers(), lit ? std::vector<Ref<Renderer>>{ring} : std::vector<Ref<Renderer>>{})
+            << place;
     }
 }
 
@@ -340,6 +359,9 @@ TEST_F(EditorDemoTouch, AFingerSpawnsSelectsAndOrbitsAsFastAsTheSliderSays) {
     game.TapAt(game.PointOf(Vec3(0, 0, 6)));
     game.RunFrames(2);
     EXPECT_EQ(Selected(), Scenes::FindByName("Stepping stone"));
+    game.TapAt(game.PointOf(Find("Near button").Position() + Vec3::Up * 0.18f));
+    game.RunFrames(2);
+    EXPECT_EQ(SelectedName(), "Ferry line"); // by the button that is drawn, not by its invisible volume
     game.Screenshot("editor-touch");
 
     const auto orbit = [&] {

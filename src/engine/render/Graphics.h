@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Geometry.h"
 #include "engine/render/PropertyBlock.h"
+#include "engine/scene/Layers.h"
 
 class Camera;
+class Renderer;
 class CommandBuffer;
 class RenderTexture;
 class Texture2D;
@@ -11,6 +15,13 @@ class Texture2D;
 struct FrameStatistics {
     int DrawCalls = 0;
     int Triangles = 0;
+};
+
+/// Where a ray meets the faces that a renderer draws.
+struct RendererHit {
+    Ref<::Renderer> Renderer;
+    Vec3 Point;
+    float Distance = 0.f;
 };
 
 /// The frame as a whole.
@@ -41,5 +52,11 @@ bool InvertCulling();
 void SetInvertCulling(bool invert);
 /// Of the last frame that was drawn.
 FrameStatistics Statistics();
+
+/// What the ray meets within the distance of the faces that enabled renderers on the mask's layers draw (see
+/// `Renderer::Raycast`): one hit for each renderer, nearest first. It sees what was moved at once.
+std::vector<RendererHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask mask);
+/// The nearest of those hits; the faces of what lies wholly beyond the nearest one found so far are not looked at.
+std::optional<RendererHit> Raycast(const Ray& ray, float maxDistance, LayerMask mask);
 
 } // namespace Graphics

@@ -1,5 +1,26 @@
 #include "engine/render/Mesh.h"
 
+#include <cmath>
+
+namespace {
+
+/// Where the ray meets the triangle, from either side, as a distance along it.
+std::optional<float> RaycastTriangle(const Ray& ray, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, across = Cross(ray.Direction, ac);
+    const float determinant = Dot(ab, across);
+    if (std::abs(determinant) < 1e-12f) return std::nullopt; // edge-on, or no face at all
+    const Vec3 fromA = ray.Origin - a;
+    const float u = Dot(fromA, across) / determinant;
+    if (u < 0.f || u > 1.f) return std::nullopt;
+    const Vec3 up = Cross(fromA, ab);
+    const float v = Dot(ray.Direction, up) / determinant;
+    if (v < 0.f || u + v > 1.f) return std::nullopt;
+    const float along = Dot(ac, up) / determinant;
+    return along >= 0.f ? std::optional(along) : std::nullopt;
+}
+
+} // namespace
+
 std::shared_ptr<Mesh> Mesh::Clone() const {
     auto copy = std::make_shared<Mesh>(*this);
     copy->_gpu.reset();
@@ -107,4 +128,27 @@ void Mesh::RecalculateNormals() {
     // Not `Normalized`, which would take the faces of a few millimetres for empty.
     for (Vec3& normal : normals) normal = normal.SquaredLength() > 0.f ? normal / normal.Length() : Vec3::Up;
     SetNormals(std::move(normals));
+}
+
+std::optional<float> Mesh::Raycast(const Ray& ray) const {
+    std::optional<float> nearest;
+    const auto corner = [&](int index) { return _vertices[size_t(index)]; };
+    const auto meet = [&](int a, int b, int c) {
+        const int count = VertexCount();
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) return;
+        if (const auto along = RaycastTriangle(ray, corner(a), corner(b), corner(c));
+            along && (!nearest || *along < *nearest))
+            nearest = along;
+    };
+    for (const SubMesh& subMesh : _subMeshes) {
+        const std::vector<int>& at = subMesh.Indices;
+        if (subMesh.Topology == MeshTopology::Triangles)
+            for (size_t i = 0; i + 2 < at.size(); i += 3) meet(at[i], at[i + 1], at[i + 2]);
+        else if (subMesh.Topology == MeshTopology::Quads)
+            for (size_t i = 0; i + 3 < at.size(); i += 4) {
+                meet(at[i], at[i + 1], at[i + 2]);
+                meet(at[i], at[i + 2], at[i + 3]);
+            }
+    }
+    return nearest;
 }

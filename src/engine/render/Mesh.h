@@ -58,6 +58,8 @@ public:
     void SetBounds(const ::Bounds& bounds) { _bounds = bounds; }
     /// Averages the faces at each vertex, so faces that share no vertices stay flat.
     void RecalculateNormals();
+    /// How far along the ray it first meets a face, from either side; lines and points are met nowhere.
+    std::optional<float> Raycast(const Ray& ray) const;
 
     /// For skinning: one weight for each vertex, and for each bone the matrix from mesh space into the bone's.
     std::vector<BoneWeight> BoneWeights;

@@ -14,6 +14,9 @@ public:
     const Mesh* MeshFor(const Camera&) override { return FilterMesh(); }
     ::Bounds LocalBounds() const override;
 
+protected:
+    const Mesh* Faces() const override { return FilterMesh(); }
+
 private:
     const Mesh* FilterMesh() const;
 

@@ -5,6 +5,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Transform.h"
 
@@ -60,6 +61,18 @@ bool Renderer::IsVisible() const {
     return std::ranges::any_of(RenderWorld::Get().Cameras, [&](const Camera* camera) {
         return Layers::Contains(camera->CullingMask, Object().Layer()) && camera->ViewFrustum().Intersects(bounds);
     });
+}
+
+std::optional<float> Renderer::Raycast(const Ray& ray, float maxDistance) const {
+    const Mesh* mesh = Faces();
+    const std::optional<float> entry = mesh ? Bounds().Raycast(ray) : std::nullopt;
+    if (!entry || *entry > maxDistance) return std::nullopt;
+    const Mat4 toWorld = DrawMatrix(), toMesh = toWorld.Inverse();
+    const Ray local(toMesh.MultiplyPoint(ray.Origin), toMesh.MultiplyVector(ray.Direction));
+    const std::optional<float> along = mesh->Raycast(local);
+    if (!along) return std::nullopt;
+    const float distance = Distance(toWorld.MultiplyPoint(local.PointAt(*along)), ray.Origin);
+    return distance <= maxDistance ? std::optional(distance) : std::nullopt;
 }
 
 Mat4 Renderer::DrawMatrix() const { return GetTransform().LocalToWorld(); }

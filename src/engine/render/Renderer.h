@@ -41,6 +41,9 @@ public:
     ::Bounds Bounds() const;
     /// Whether an enabled camera has it in view.
     bool IsVisible() const;
+    /// How far along the ray, up to the distance, it first meets the faces that this renderer draws, for a kind whose
+    /// faces stay put between frames (a mesh, a skinned mesh); the others are met nowhere.
+    std::optional<float> Raycast(const Ray& ray, float maxDistance = Math::Infinity) const;
 
     /// What to draw for this camera; null for nothing.
     virtual const Mesh* MeshFor(const Camera& camera) = 0;
@@ -52,6 +55,10 @@ public:
     /// Overrides call these.
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    /// The faces that `Raycast` meets, in the mesh's space; none unless a kind offers them.
+    virtual const Mesh* Faces() const { return nullptr; }
 
 private:
     friend class RenderWorld;

@@ -18,6 +18,9 @@ public:
     const Mesh* MeshFor(const Camera&) override { return Posed(); }
     ::Bounds LocalBounds() const override;
 
+protected:
+    const Mesh* Faces() const override { return Posed(); }
+
 private:
     const Mesh* Posed() const;
 

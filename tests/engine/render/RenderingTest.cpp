@@ -322,6 +322,43 @@ TEST_F(Rendering, ARayThroughAPointsPixelMeetsThatPoint) {
     }
 }
 
+TEST_F(Rendering, ARayMeetsTheFacesThatAreDrawnNotTheirBoundsNearestFirst) {
+    MeshRenderer& ball = Add(Primitives::Sphere(), Flat(Color::Red));
+    ball.GetTransform().SetLocalScale(Vec3::One * 2.f);
+    const MeshRenderer& box = Add(Primitives::Cube(), Flat(Color::Green), {0.f, 0.f, 3.f});
+    auto& skin = SceneObject::Create("Skin").AddComponent<SkinnedMeshRenderer>();
+    skin.SharedMesh = Primitives::Cube()->Clone();
+    skin.SharedMesh->BoneWeights.resize(skin.SharedMesh->Vertices().size());
+    skin.SharedMesh->BindPoses = {Mat4::Identity};
+    skin.SharedMaterials = {Flat(Color::Red)};
+    Transform& bone = SceneObject::Create("Bone").GetTransform();
+    skin.Bones = {&bone};
+    bone.SetPosition({0.f, 3.f, 0.f}); // the skin is drawn there, whatever its own object's place
+    MeshRenderer& hidden = Add(Primitives::Cube(), Flat(Color::Red), {0.f, 0.f, 6.f});
+    hidden.Object().SetLayer(5);
+    MeshRenderer& off = Add(Primitives::Cube(), Flat(Color::Red), {0.f, 0.f, 8.f});
+    off.SetEnabled(false);
+
+    const auto met = [](Vec3 from, float reach = Math::Infinity) {
+        std::vector<std::pair<const Renderer*, float>> hits;
+        for (const RendererHit& hit : Graphics::RaycastAll(Ray(from, Vec3::Forward), reach, ~Layers::Bit(5)))
+            hits.emplace_back(hit.Renderer.Get(), hit.Distance);
+        return hits;
+    };
+    using testing::ElementsAre, testing::FloatNear, testing::IsEmpty, testing::Pair;
+    EXPECT_THAT(met({0.f, 0.f, -5.f}), ElementsAre(Pair(&ball, FloatNear(4.f, 0.02f)), Pair(&box, 7.5f)));
+    EXPECT_THAT(met({0.f, 0.f, -5.f}, 5.f), ElementsAre(Pair(&ball, FloatNear(4.f, 0.02f))));
+    EXPECT_THAT(met({0.9f, 0.9f, -5.f}), IsEmpty()); // within its bounds, beside its faces
+    EXPECT_THAT(met({0.f, 3.f, -5.f}), ElementsAre(Pair(&skin, 4.5f)));
+    const auto nearest = [](Vec3 from, float reach) {
+        const auto hit = Graphics::Raycast(Ray(from, Vec3::Forward), reach, ~Layers::Bit(5));
+        return hit ? hit->Renderer.Get() : nullptr;
+    };
+    EXPECT_EQ(nearest({0.f, 0.f, -5.f}, Math::Infinity), &ball);
+    EXPECT_EQ(nearest({0.f, 0.f, -5.f}, 3.9f), nullptr);
+    EXPECT_EQ(nearest({0.f, 0.f, 2.f}, Math::Infinity), &box); // the ball lies behind
+}
+
 TEST(PngImages, SurviveARoundTripAndDamagedOrHugeOnesAreRefused) {
     const Texture2D image(1, 2, {{1, 2, 3, 4}, {250, 0, 9, 255}});
     std::vector<uint8_t> bytes = Png::Encode(image);

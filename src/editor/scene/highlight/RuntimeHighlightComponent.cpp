@@ -13,9 +13,8 @@
 #include "editor/rendering/RenderersCache.h"
 #include "editor/scene/boxselection/BoxSelection.h"
 #include "editor/scene/selection/IRuntimeSelectionComponent.h"
+#include "editor/scene/selection/PointerHits.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 
 namespace Quorvex::Gripworks {
@@ -84,10 +83,12 @@ void RuntimeHighlightComponent::TryUpdateHighlightUsingColliders() {
     m_updateRenderers |= m_pointerMovementTracker.IsMoving();
     if (!m_cameraTracker.IsMoving() && !IsPointerTakenByTool()) {
         if (!std::exchange(m_updateRenderers, false)) return;
-        const auto hit = Physics::Raycast(m_cameraTracker.ActiveWindow()->Pointer().Ray(), Math::Infinity,
-                                          m_editor->CameraLayerSettings().RaycastMask());
-        if (hit && hit->Collider->GetComponent<ExposeToEditor>()) {
-            Renderer* renderer = hit->Collider->GetComponent<Renderer>();
+        const RuntimeWindow& window = *m_cameraTracker.ActiveWindow();
+        const auto hit = window.Camera() ? RaycastDrawn(window.Pointer().Ray(),
+                                                        m_editor->CameraLayerSettings().RaycastMask(), *window.Camera())
+                                         : std::nullopt;
+        if (hit && hit->Object->GetComponent<ExposeToEditor>()) {
+            Renderer* renderer = hit->Object->GetComponent<Renderer>();
             return ShowPicked(renderer ? RendererRefs{renderer} : RendererRefs());
         }
     }

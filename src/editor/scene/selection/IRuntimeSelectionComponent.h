@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/core/selection/IRuntimeSelection.h"
-#include "engine/physics/RaycastHit.h"
+#include "editor/scene/selection/PointerHits.h"
 
 namespace Quorvex::Vircom {
 class RuntimeWindow;
@@ -39,9 +39,9 @@ public:
     virtual void SetCameraPositionAndPivot(Vec3 position, Vec3 pivot) = 0;
 };
 
-/// The collider hits of one click, nearest first. Listeners may edit them.
+/// What one click met under the pointer, nearest first. Listeners may edit it.
 struct RuntimeSelectionFilteringArgs {
-    std::vector<RaycastHit> Hits;
+    std::vector<PointerHit> Hits;
 };
 
 /// A proposed selection. What listeners leave in it is applied, unless one cancels.

@@ -126,7 +126,7 @@ protected:
     virtual std::vector<Raycaster*> FindRaycasters() const;
     virtual Objects RaycastUIObjects() const;
     virtual Objects BoxcastUIObjects() const;
-    virtual std::vector<RaycastHit> Raycast3DObjects() const;
+    virtual std::vector<PointerHit> Raycast3DObjects() const;
     virtual Objects PickRenderers();
 
 private:
@@ -143,7 +143,7 @@ private:
     void OnOverrideSelectionChanged(const Vircom::Entities& unselected);
     void AnnounceSelection(const Vircom::IRuntimeSelection& selection, const Vircom::Entities& unselected) const;
 
-    std::vector<RaycastHit> FilterHits(std::vector<RaycastHit> hits);
+    std::vector<PointerHit> FilterHits(std::vector<PointerHit> hits);
     void OnBoxSelectionFiltering(FilteringArgs& args) const;
     /// The one rule of what may be selected: an object whose nearest editable object, given here, allows it, or,
     /// unless only editable objects are taken, one that nothing makes editable.

@@ -37,14 +37,14 @@ void RuntimeSelectionComponent::SelectGO(bool multiselect, bool allowUnselect) {
 }
 
 void RuntimeSelectionComponent::SelectByColliders(bool multiselect, bool allowUnselect) {
-    const std::vector<RaycastHit> hits = FilterHits(Raycast3DObjects());
+    const std::vector<PointerHit> hits = FilterHits(Raycast3DObjects());
     // What stands on a terrain often has no collider of its own.
-    if (hits.size() == 1 && hits.front().Collider.As<TerrainCollider>()) {
+    if (hits.size() == 1 && hits.front().Collider && hits.front().Collider.As<TerrainCollider>()) {
         SceneObject* drawn = Choose(PickRenderers());
         if (drawn && TrySelect(*drawn, multiselect, allowUnselect)) return;
     }
     Objects candidates;
-    for (const RaycastHit& hit : hits) candidates.push_back(&hit.Collider->Object());
+    for (const PointerHit& hit : hits) candidates.push_back(hit.Object);
     SelectAmong(candidates, multiselect, allowUnselect);
 }
 

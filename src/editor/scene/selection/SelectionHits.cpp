@@ -8,7 +8,6 @@
 #include "editor/scene/boxselection/ScreenBox.h"
 #include "editor/scene/selection/RuntimeSelectionComponent.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -25,18 +24,9 @@ namespace {
 
 int DepthOf(const Transform& transform) { return transform.Parent() ? DepthOf(*transform.Parent()) + 1 : 0; }
 
-const Transform& TransformOf(const RaycastHit& hit) {
-    const RigidBody* body = hit.Collider->AttachedBody();
-    return body ? body->GetTransform() : hit.Collider->GetTransform();
-}
-
-// A trigger is an invisible volume, such as a button's reach: a click goes through it to what is drawn.
-std::optional<RaycastHit> RaycastDrawn(const Ray& ray) {
-    return Physics::Raycast(ray, Math::Infinity, Layers::DefaultRaycast, Triggers::Ignore);
-}
-
-std::vector<RaycastHit> RaycastAllDrawn(const Ray& ray) {
-    return Physics::RaycastAll(ray, Math::Infinity, Layers::DefaultRaycast, Triggers::Ignore);
+const Transform& TransformOf(const PointerHit& hit) {
+    const RigidBody* body = hit.Collider ? hit.Collider->AttachedBody() : nullptr;
+    return body ? body->GetTransform() : hit.Object->GetTransform();
 }
 
 } // namespace
@@ -58,7 +48,9 @@ RuntimeSelectionComponent::Objects RuntimeSelectionComponent::RaycastUIObjects()
         raycaster->Raycast(event, results);
         canvas.WorldCamera = ownCamera;
     }
-    if (const auto blocker = results.empty() ? std::nullopt : RaycastDrawn(Window()->Pointer().Ray()))
+    if (const auto blocker = results.empty()
+                                 ? std::nullopt
+                                 : RaycastDrawn(Window()->Pointer().Ray(), Layers::DefaultRaycast, WindowCamera()))
         std::erase_if(results, [&](const RaycastResult& result) { return result.Distance > blocker->Distance; });
     std::ranges::stable_sort(results, {}, [](const RaycastResult& result) {
         return std::tuple(!result.IsOverlay, -result.SortingOrder, result.Distance);
@@ -85,23 +77,23 @@ RuntimeSelectionComponent::Objects RuntimeSelectionComponent::BoxcastUIObjects()
     return objects;
 }
 
-std::vector<RaycastHit> RuntimeSelectionComponent::Raycast3DObjects() const {
-    std::vector<RaycastHit> hits = RaycastAllDrawn(Window()->Pointer().Ray());
-    std::erase_if(hits, [this](const RaycastHit& hit) { return !CanSelectObject(hit.Collider->Object()); });
-    std::ranges::stable_sort(hits, {}, [](const RaycastHit& hit) { return DepthOf(TransformOf(hit)); });
+std::vector<PointerHit> RuntimeSelectionComponent::Raycast3DObjects() const {
+    std::vector<PointerHit> hits = RaycastAllDrawn(Window()->Pointer().Ray(), Layers::DefaultRaycast, WindowCamera());
+    std::erase_if(hits, [this](const PointerHit& hit) { return !CanSelectObject(*hit.Object); });
+    std::ranges::stable_sort(hits, {}, [](const PointerHit& hit) { return DepthOf(TransformOf(hit)); });
     return hits;
 }
 
 // Only the nearest object's own hierarchy is kept, so that repeated clicks walk through its parts.
-std::vector<RaycastHit> RuntimeSelectionComponent::FilterHits(std::vector<RaycastHit> hits) {
+std::vector<PointerHit> RuntimeSelectionComponent::FilterHits(std::vector<PointerHit> hits) {
     if (hits.empty()) return hits;
-    std::ranges::stable_sort(hits, {}, &RaycastHit::Distance);
+    std::ranges::stable_sort(hits, {}, &PointerHit::Distance);
     RuntimeSelectionFilteringArgs args{std::move(hits)};
     Filtering.Raise(args);
-    std::erase_if(args.Hits, [](const RaycastHit& hit) { return !hit.Collider; });
+    std::erase_if(args.Hits, [](const PointerHit& hit) { return !hit.Object; });
     if (args.Hits.empty()) return {};
     const Transform& nearest = TransformOf(args.Hits.front());
-    std::erase_if(args.Hits, [&](const RaycastHit& hit) {
+    std::erase_if(args.Hits, [&](const PointerHit& hit) {
         return !nearest.IsChildOf(TransformOf(hit)) && !TransformOf(hit).IsChildOf(nearest);
     });
     return args.Hits;
