@@ -49,6 +49,7 @@ TEST_F(SceneNavigation, AltAndTheLeftButtonOrbitThePivotAndSelectNothing) {
     EXPECT_FALSE(editor->Tools().IsViewing());
 }
 
+// An invisible trigger volume, such as a button's reach, is not what the pointer grabs: the ground seen through it is.
 TEST_F(SceneNavigation, APanKeepsTheGrabbedPointUnderThePointer) {
     const Vec3 grabbed{2, 0, 1};
     const Vec2 from = game.PointOf(grabbed), travel{-200, 80};
@@ -58,6 +59,14 @@ TEST_F(SceneNavigation, APanKeepsTheGrabbedPointUnderThePointer) {
     game.PressKey(KeyCode::Q);
     game.Drag(from + travel, from);
     EXPECT_THAT(Eye().Position(), IsNear(Start, 0.02f));
+
+    SceneObject& reach = SceneObject::Create("Reach");
+    reach.GetTransform().SetPosition(grabbed);
+    auto& volume = reach.AddComponent<BoxCollider>();
+    volume.SetSize({3.f, 3.f, 3.f});
+    volume.SetIsTrigger(true);
+    DragWith(KeyCode::Mouse2, from, travel);
+    EXPECT_THAT(game.PointOf(grabbed), IsNear(from + travel, 0.5f)) << "through a trigger volume";
 }
 
 TEST_F(SceneNavigation, TheWheelZoomsAlongTheViewAndWithAltTowardsThePointer) {

@@ -7,8 +7,8 @@
 #include "editor/core/windows/Pointer.h"
 #include "editor/core/windows/RuntimeWindow.h"
 #include "editor/scene/navigation/RuntimeSceneComponent.h"
+#include "editor/scene/selection/PointerHits.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 
@@ -76,7 +76,8 @@ void RuntimeSceneComponent::BeginPan(Vec2 mousePosition) {
     const std::optional<float> toGround = Plane(Vec3::Up, 0.f).Raycast(ray);
 
     Vec3 grabbed = Eye().Position() + Eye().Forward() * Math::Max(toPivot, EmptyGrabDistance);
-    if (const auto hit = Physics::Raycast(ray)) grabbed = hit->Point;
+    // What is grabbed is what the pointer is seen over, as a click would take it, not the face of an invisible volume.
+    if (const auto hit = RaycastDrawn(ray, Layers::DefaultRaycast, WindowCamera())) grabbed = hit->Point;
     else if (toGround && *toGround < Math::Max(toPivot, GroundGrabReach)) grabbed = ray.PointAt(*toGround);
     DragPlane = Plane(-Eye().Forward(), grabbed);
 }
