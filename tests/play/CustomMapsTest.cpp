@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/text/Utf8.h"
+#include "shell/config/ConstantValues.h"
 #include "shell/config/CurrentMapData.h"
 #include "shell/saving/Base64.h"
 #include "shell/saving/PersistentMapDataService.h"
@@ -143,26 +144,38 @@ TEST_F(CustomMaps, ANameNeedsTwoCharactersAndMustStayInTheFolder) {
 }
 
 TEST_F(CustomMaps, BadFilesCostOnlyThemselves) {
+    // Numbers beyond every range, which a parser refuses outright, cost only the objects that they stand in.
+    const std::string digits(100'000, '7');
     const std::pair<const char*, std::string> files[] = {
-        {"by hand", R"({"extra":[1], "persistentOBJECTS":[null, {"id":"cone"}, {"Id":"nothing"},
-                       {"Id":"crate","Position":{"X":1e99}}, {"Id":"barrel","position":{"z":9},"Properties":[null]}],
+        {"by hand", R"({"extra":[1e6000], "persistentOBJECTS":[null, {"id":"cone"}, {"Id":"nothing"},
+                       {"Id":"crate","Position":{"X":1e99}}, {"Id":"barrel","position":{"z":9},"Properties":[null]},
+                       {"Id":"ramp","Position":{"Y":-1E+6000}}, {"Id":"wall","Rotation":{"X":)" +
+                        digits + R"(}}, {"Id":"cone","Position":{"X":1e-6000,"Z":-0.0}}],
                        "maptype":2, "PreviewImage":"not a picture", "name":"by hand"})"},
         {"empty", ""},
         {"cut", R"({"Name":"cut","MapType":2,"Persis)"},
         {"nameless", R"({"MapType":2})"},
         {"escaping", R"({"Name":"../escaping","MapType":2})"},
         {"nowhere", R"({"Name":"nowhere","MapType":77})"},
+        {"", R"({"Name":"only an extension","MapType":2})"},
+        {".", R"({"Name":"a dot","MapType":2})"},
     };
     for (const auto& [name, text] : files) Files::WriteAtomically(MapFile(name), text);
     Files::WriteAtomically(MapFile("leftover") += ".tmp", R"({"Name":"leftover","MapType":2})");
 
     OpenMap("Map editor", "by hand");
     EXPECT_THAT(Maps().SavedMapsData(), SizeIs(1));
-    EXPECT_THAT(PlacedIds(), ElementsAre("cone", "barrel"));
-    EXPECT_THAT(game.TakeErrors(),
-                UnorderedElementsAre(StartsWith("Failed to load file " + MapFile("cut").string()),
-                                     HasSubstr("name is missing"), HasSubstr("name is missing"), HasSubstr("'nowhere'"),
-                                     HasSubstr("InventoryObject with id nothing not found"), HasSubstr("'crate'")));
+    EXPECT_THAT(PlacedIds(), ElementsAre("cone", "barrel", "cone"));
+    EXPECT_THAT(
+        game.TakeErrors(),
+        UnorderedElementsAre(StartsWith("Failed to load file " + MapFile("cut").string()), HasSubstr("name is missing"),
+                             HasSubstr("name is missing"), HasSubstr("'nowhere'"),
+                             "The file " + MapFile("").string() + " is left out: it has no plain name before .json.",
+                             "The file " + MapFile(".").string() + " is left out: it has no plain name before .json.",
+                             HasSubstr("InventoryObject with id nothing not found"), HasSubstr("'crate'"),
+                             HasSubstr("'ramp'"), HasSubstr("'wall'")));
+    // Reading them writes nothing, nor does it remove any.
+    for (const auto& [name, text] : files) EXPECT_EQ(Files::Read(MapFile(name)), text) << name;
 }
 
 TEST_F(CustomMaps, TextFromTheFilesReachesTheLogEscaped) {
@@ -174,7 +187,8 @@ TEST_F(CustomMaps, TextFromTheFilesReachesTheLogEscaped) {
     OpenMap("Map editor", "ids");
     const std::string printed = GetCapturedStderr();
     const std::string lines[] = {
-        R"(The saved map 'b\x07ell\x1b[31m' is left out: there is no base map of type 77.)",
+        R"(The saved map 'b\x07ell\x1b[31m' in )" + MapFile("bell").string() +
+            " is left out: there is no base map of type 77.",
         "The saved map in " + MapFile("nameless").string() +
             " is left out: its name is missing or not a plain file name.",
         R"([InventorySpawningService]: InventoryObject with id cr\x00ate not found)",
@@ -288,6 +302,97 @@ TEST_F(CustomMaps, AMapOpensAndSavesTheFileThatItWasListedFrom) {
     SaveAs("Dunes");
     EXPECT_THAT(changed(before, folder()), ElementsAre("Dunes.json"));
     EXPECT_EQ(SavedMapData::FromJson(Files::Read(MapFile("Dunes")))->MapType, MapType::Plane);
+}
+
+// Players edit map files by hand while the game runs: what opens is what the file holds when the map is chosen, and a
+// file that no longer reads opens nothing that a save could then write over it.
+TEST_F(CustomMaps, AMapOpensWhatItsFileHoldsWhenChosenAndNothingInPlaceOfAFileThatNoLongerReads) {
+    namespace fs = std::filesystem;
+    const fs::path file = MapFile("crates");
+    const auto crates = [](std::string name, MapType type, int count) {
+        SavedMapData map{std::move(name), type};
+        for (int i = 0; i < count; ++i) map.PersistentObjects.push_back({"crate", {3.f * float(i), 0.f, 30.f}});
+        return map.ToJson();
+    };
+    const std::string listed = crates("Crates", MapType::Plane, 3);
+    const std::string edited = crates("Crate heap", MapType::Hill, 4);
+    enum class Way { Tap, Restart };
+    struct Case {
+        const char* What;
+        Way Via;
+        std::function<void()> Change;
+        bool Opens = false; ///< Else the player is told, and stays in the menu.
+    };
+    const Case cases[] = {
+        {"cut short", Way::Tap, [&] { Files::WriteAtomically(file, listed.substr(0, listed.size() - 1)); }},
+        {"garbage", Way::Tap, [&] { Files::WriteAtomically(file, std::string("\x89PNG\r\n\x1a\n\0\xff{[\"", 13)); }},
+        {"deleted", Way::Tap, [&] { fs::remove(file); }},
+        {"replaced by a folder", Way::Tap,
+         [&] {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+        {"unreadable", Way::Tap, [&] { fs::permissions(file, fs::perms::none); }},
+        {"edited", Way::Tap, [&] { Files::WriteAtomically(file, edited); }, true},
+        {"cut short before a restart", Way::Restart, [&] { Files::WriteAtomically(file, listed.substr(0, 99)); }},
+        {"edited before a restart", Way::Restart, [&] { Files::WriteAtomically(file, edited); }, true},
+    };
+    const auto stateOf = [&] {
+        if (!fs::exists(file)) return std::string("gone");
+        if (fs::is_directory(file)) return std::string("a folder");
+        if ((fs::status(file).permissions() & fs::perms::owner_read) == fs::perms::none)
+            return std::string("unreadable");
+        return Files::Read(file);
+    };
+
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        // Root reads whatever the permissions say.
+        if (each.What == std::string_view("unreadable") && geteuid() == 0) continue;
+        fs::remove_all(file);
+        Files::WriteAtomically(file, listed);
+        GoToMenu();
+        // The menu lists the folder as it starts.
+        game.LoadScene(ConstantValues::MENU_SCENE);
+        if (each.Via == Way::Tap) game.Tap("Map editor");
+        else OpenMap("Map editor", "Crates");
+        each.Change();
+        const std::string before = stateOf();
+        if (each.Via == Way::Tap) game.Tap("CRATES");
+        else RestartMap();
+        game.AwaitCurtain();
+
+        if (each.Opens) {
+            EXPECT_EQ(Scenes::ActiveName(), "Hill");
+            EXPECT_THAT(PlacedIds(), ElementsAre("crate", "crate", "crate", "crate"));
+            EXPECT_EQ(stateOf(), before);
+            Spawn("ramp", {0.f, 0.f, 20.f});
+            SaveAs("Crate heap");
+            const SavedMapData saved = SavedMapData::FromJson(Files::Read(file)).value();
+            EXPECT_EQ(saved.MapType, MapType::Hill);
+            EXPECT_EQ(saved.PersistentObjects.size(), 5u);
+            EXPECT_FALSE(fs::exists(MapFile("Crate heap")));
+            continue;
+        }
+        EXPECT_EQ(Scenes::ActiveName(), ConstantValues::MENU_SCENE);
+        if (Scenes::ActiveName() != ConstantValues::MENU_SCENE) {
+            // As a player would, who does not know that the file broke.
+            game.RunFrames(4);
+            SaveAs("Crates");
+        } else {
+            EXPECT_TRUE(game.IsShown("MapNotOpenedPopup/OK"));
+            EXPECT_THAT(game.TextOf("MapNotOpenedPopup/Message"),
+                        AllOf(HasSubstr("“Crates”"), HasSubstr("could not be read")));
+            game.Screenshot(std::string("map not opened, ") + each.What);
+            game.Tap("MapNotOpenedPopup/OK");
+            EXPECT_FALSE(game.IsShown("MapNotOpenedPopup/OK"));
+            EXPECT_TRUE(game.IsShown("MapEditorTab"));
+            EXPECT_FALSE(game.FindWidget("CRATES")) << "the list was not read again";
+        }
+        EXPECT_EQ(stateOf(), before);
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr(file.string())));
+    }
+    fs::remove_all(file);
 }
 
 TEST_F(CustomMaps, LoadingGoesInBatchesAndEndsWithItsScene) {

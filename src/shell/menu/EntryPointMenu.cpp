@@ -5,11 +5,14 @@
 #include "shell/config/StaticDataService.h"
 #include "shell/menu/MenuTab.h"
 #include "shell/menu/MenuTabsHandler.h"
+#include "shell/menu/MenuUIFactory.h"
 #include "shell/saving/ImageConverter.h"
 #include "shell/saving/PersistentMapDataService.h"
 #include "shell/services/AllServices.h"
+#include "shell/session/CustomMapOpener.h"
 
 using namespace Code::Infrastructure;
+using Code::Logic::Maps::CustomMapOpener;
 using Code::Logic::PersistentData::IPersistentMapDataService;
 using Code::Services::StaticData::IStaticDataService;
 
@@ -39,7 +42,21 @@ void EntryPointMenu::OnCreate() {
     auto& savedMaps = services.Single<IPersistentMapDataService>();
     savedMaps.LoadAllSavedMapsData();
 
-    Code::UI::Services::Factory::MenuUIFactory factory(services.Single<AssetManagement::IAssetProvider>(), sceneLoader,
-                                                       curtain);
-    _menuTabsHandler->Initialize(factory, ListMaps(services.Single<IStaticDataService>(), savedMaps));
+    _factory = std::make_unique<Code::UI::Services::Factory::MenuUIFactory>(
+        services.Single<AssetManagement::IAssetProvider>(), sceneLoader, curtain);
+    _menuTabsHandler->Initialize(*_factory, ListMaps(services.Single<IStaticDataService>(), savedMaps));
+
+    CustomMapOpener::Refused.Subscribe(this, &EntryPointMenu::OnMapNotOpened);
+    // A map that was to open from a map scene, as for a restart.
+    if (const auto refused = CustomMapOpener::TakeRefused()) _menuTabsHandler->TellMapNotOpened(*refused);
+}
+
+// Its tile showed what the file held when the menu listed it; the list now shows what the folder holds.
+void EntryPointMenu::OnMapNotOpened(const std::string& name) {
+    CustomMapOpener::TakeRefused();
+    const auto& services = Code::Services::AllServices::Container();
+    auto& savedMaps = services.Single<IPersistentMapDataService>();
+    savedMaps.LoadAllSavedMapsData();
+    _menuTabsHandler->ShowMaps(*_factory, ListMaps(services.Single<IStaticDataService>(), savedMaps));
+    _menuTabsHandler->TellMapNotOpened(name);
 }

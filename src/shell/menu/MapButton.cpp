@@ -11,6 +11,7 @@
 #include "shell/analytics/AM_Analytics.h"
 #include "shell/config/CurrentMapData.h"
 #include "shell/logging/LoggerHelper.h"
+#include "shell/session/CustomMapOpener.h"
 
 namespace Code::UI::Menu {
 
@@ -34,16 +35,17 @@ void MapButton::Initialize(Infrastructure::SceneLoader& sceneLoader, Logic::ILoa
 }
 
 void MapButton::OnClick() {
-    CurrentMapData::MapType = _mapType;
-    CurrentMapData::CustomMap = _customMap;
-    if (_customMap) {
-        CurrentMapData::CustomMapName = _mapName;
-        CurrentMapData::CustomMapFile = _mapFile;
-    }
     AM_Analytics::OnMenuClick(AM_Analytics::SelectedMenuTab, _customMap ? "UserCustomMap" : _mapName);
     AM_Analytics::StartModeTime = float(Time::Real());
     LoggerHelper::Log(fmt::format("Map Button '{}' clicked, CurrentMapData.CustomMap = {}", _mapName,
                                   LoggerHelper::Text(_customMap)));
+    // The file may have changed since the menu listed it, so what it holds now is what opens, if anything.
+    if (_customMap) {
+        Logic::Maps::CustomMapOpener::Open(_mapName, _mapFile);
+        return;
+    }
+    CurrentMapData::MapType = _mapType;
+    CurrentMapData::CustomMap = false;
     _sceneLoader->LoadBehind(*_loadingCurtain, _sceneName, false);
 }
 

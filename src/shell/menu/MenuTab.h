@@ -22,6 +22,8 @@ public:
     MenuTabType TabType() const { return _tabType; }
     virtual void Initialize(Code::UI::Services::Factory::IMenuUIFactory& factory, const MapListing& maps,
                             std::function<void()> onCloseButtonClicked);
+    /// In place of the buttons that it shows.
+    void ShowMaps(Code::UI::Services::Factory::IMenuUIFactory& factory, const MapListing& maps);
     void Show();
     void Hide() { Object().SetActive(false); }
 

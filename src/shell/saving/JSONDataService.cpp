@@ -56,15 +56,19 @@ bool JSONDataService::WriteFile(const std::string& relativePath, const std::stri
 }
 
 bool JSONDataService::ReadFile(const std::string& relativePath, const std::string& name, const Parser& parse) {
+    std::string file = name;
     try {
-        const std::string file = FileOf(relativePath, name);
+        file = FileOf(relativePath, name);
         if (!fs::is_directory(FolderOf(relativePath)))
             Log::Error("Cannot load file at {}. Directory does not exist!", file);
         else if (!fs::exists(file)) Log::Error("Cannot load file at {}. File does not exist!", file);
         else if (parse(Files::Read(file))) return true;
         else throw std::runtime_error("the file is empty");
     } catch (const std::exception& failure) {
-        Log::Error("Failed to load data due to: {}", failure.what());
+        // A refusal names the file, as a failure to read it does already.
+        const std::string_view reason = failure.what();
+        if (reason.find(file) != reason.npos) Log::Error("Failed to load data due to: {}", reason);
+        else Log::Error("Failed to load data due to: {}, in {}", reason, file);
     }
     return false;
 }
@@ -78,6 +82,12 @@ void JSONDataService::ReadFolder(const std::string& relativePath, const FilePars
     for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         const std::string path = entry->path().string();
         if (!path.ends_with(Extension)) continue;
+        // No name would ever load it, nor could a save write it back.
+        const std::string name = entry->path().filename().string();
+        if (!IsPlainFileName(std::string_view(name).substr(0, name.size() - Extension.size()))) {
+            Log::Error("The file {} is left out: it has no plain name before {}.", path, Extension);
+            continue;
+        }
         try {
             parse(path, Files::Read(path));
         } catch (const std::exception& failure) {

@@ -8,9 +8,9 @@ namespace Code::Logic::Maps {
 
 using Helpers::LoggerHelper;
 
-void MapLoader::LoadCustomMap(const std::string& file) {
+void MapLoader::LoadCustomMap(const std::string& file, SavedMapData map) {
     LoggerHelper::Log("Loading map " + file);
-    SpawnObjects(_mapDataService->LoadMapData(file));
+    SpawnObjects(std::move(map));
 }
 
 void MapLoader::SpawnObjects(SavedMapData map) {

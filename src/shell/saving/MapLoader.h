@@ -8,8 +8,8 @@ namespace Code::Logic::Maps {
 class IMapLoader {
 public:
     virtual ~IMapLoader() = default;
-    /// Of "<file>.json" in the maps folder.
-    virtual void LoadCustomMap(const std::string& file) = 0;
+    /// Places the objects of the map that was read from "<file>.json" in the maps folder.
+    virtual void LoadCustomMap(const std::string& file, SavedMapData map) = 0;
     /// Whether objects of the map are still to come.
     virtual bool IsLoading() const = 0;
 };
@@ -27,7 +27,7 @@ public:
           _coroutineRunner(&coroutineRunner) {}
     ~MapLoader() override { _loadMapRoutine.Stop(); }
 
-    void LoadCustomMap(const std::string& file) override;
+    void LoadCustomMap(const std::string& file, SavedMapData map) override;
     bool IsLoading() const override { return bool(_loadMapRoutine); }
 
 private:

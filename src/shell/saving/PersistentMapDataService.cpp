@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "shell/logging/LoggerHelper.h"
@@ -30,7 +31,8 @@ bool IsUnusable(const SavedMapData& map, const std::string& file) {
         return true;
     }
     if (!Scenes::Exists(EnumName(map.MapType))) {
-        Log::Error("The saved map '{}' is left out: there is no base map of type {}.", *map.Name, int(map.MapType));
+        Log::Error("The saved map '{}' in {} is left out: there is no base map of type {}.", *map.Name, file,
+                   int(map.MapType));
         return true;
     }
     return false;
@@ -53,10 +55,15 @@ PersistentMapDataService::PersistentMapDataService() {
     Scenes::Ending().Subscribe(this, [this] { FinishBeforeTheSceneEnds(); });
 }
 
-SavedMapData PersistentMapDataService::LoadMapData(const std::string& file) {
+std::optional<SavedMapData> PersistentMapDataService::LoadMapData(const std::string& file) {
     LoggerHelper::Log("LoadMapData: " + file);
     bool succeeded = false;
-    return _persistentDataService->LoadData<SavedMapData>(PersistentDataPath::MapDataPath(), file, succeeded);
+    SavedMapData map =
+        _persistentDataService->LoadData<SavedMapData>(PersistentDataPath::MapDataPath(), file, succeeded);
+    if (!succeeded ||
+        IsUnusable(map, Application::DataFolder().string() + PersistentDataPath::MapDataPath() + "/" + file + ".json"))
+        return std::nullopt;
+    return map;
 }
 
 void PersistentMapDataService::LoadAllSavedMapsData() {

@@ -18,8 +18,10 @@ public:
     /// For each of `SavedMapsData`, the file that it was read from, less ".json". A copied file keeps the name inside
     /// it, so a map is known by its file, not by its name.
     virtual const std::vector<std::string>& SavedMapFiles() const = 0;
-    /// The map of "<file>.json" in the maps folder; an empty map when the file is gone or broken.
-    virtual SavedMapData LoadMapData(const std::string& file) = 0;
+    /// The map of "<file>.json" in the maps folder, read now. Nothing, with an error line that names the file, when the
+    /// file is gone, cannot be read or parsed, or holds a map that the menu would leave out: an empty map in its place
+    /// would be saved over it.
+    virtual std::optional<SavedMapData> LoadMapData(const std::string& file) = 0;
     virtual void LoadAllSavedMapsData() = 0;
     /// Saves the objects, less those that are removed meanwhile, over the next frames, as the map `name` in
     /// "<file>.json". A newer save replaces it, and neither callback runs. If the scene is about to end first, the rest
@@ -40,7 +42,7 @@ public:
 
     const std::vector<SavedMapData>& SavedMapsData() const override { return _savedMapsData; }
     const std::vector<std::string>& SavedMapFiles() const override { return _savedMapFiles; }
-    SavedMapData LoadMapData(const std::string& file) override;
+    std::optional<SavedMapData> LoadMapData(const std::string& file) override;
     void LoadAllSavedMapsData() override;
     void SaveMap(std::string name, std::string file, MapType type, std::string image, Objects objects,
                  Callback onComplete = {}, Callback onFail = {}) override;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -89,11 +90,75 @@ PersistentObjectData ReadObject(const Json& entry) {
     return object;
 }
 
+/// The power of ten of a number's first significant digit, plus one: 3 for 123.4, -2 for 0.001; 0 for zero. A huge
+/// exponent is held at a bound that is beyond every range.
+long long Magnitude(std::string_view number) {
+    constexpr long long bound = 1'000'000;
+    const size_t e = number.find_first_of("eE");
+    long long exponent = 0;
+    if (e != number.npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = digits.starts_with('-');
+        if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+        for (const char digit : digits) exponent = std::min(bound, exponent * 10 + (digit - '0'));
+        if (negative) exponent = -exponent;
+    }
+    std::string_view mantissa = number.substr(0, e);
+    if (mantissa.starts_with('-')) mantissa.remove_prefix(1);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == mantissa.npos) return 0;
+    const long long position = first < point ? (long long)(point - first) : -(long long)(first - point - 1);
+    return std::clamp(position + exponent, -bound, bound);
+}
+
+/// The text with each number beyond the widest float's range written as one that it holds but a float does not. The
+/// parser refuses the whole text for such a number; this way only the object that it stands in is refused.
+std::string WithHugeNumbersTamed(std::string_view text) {
+    constexpr long long widest = std::numeric_limits<long double>::max_exponent10;
+    const auto inNumber = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    std::string tamed;
+    tamed.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+            tamed.append(text.substr(i, end - i));
+            i = end;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = i + 1;
+            while (end < text.size() && inNumber(text[end])) ++end;
+            const std::string_view number = text.substr(i, end - i);
+            if (Magnitude(number) > widest) tamed += number.starts_with('-') ? "-1e4000" : "1e4000";
+            else tamed.append(number);
+            i = end;
+        } else {
+            tamed += c;
+            ++i;
+        }
+    }
+    return tamed;
+}
+
+Json Parse(std::string_view text) {
+    constexpr int numberOverflow = 406;
+    try {
+        return Json::parse(text);
+    } catch (const Json::out_of_range& failure) {
+        if (failure.id != numberOverflow) throw;
+        return Json::parse(WithHugeNumbersTamed(text));
+    }
+}
+
 } // namespace
 
 std::optional<SavedMapData> SavedMapData::FromJson(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == text.npos) return std::nullopt;
-    const Json root = Json::parse(text);
+    const Json root = Parse(text);
     if (root.is_null()) return std::nullopt;
     CheckDepth(root);
     Expect(root.is_object(), "a map", "an object");

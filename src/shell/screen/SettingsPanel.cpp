@@ -3,9 +3,10 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
-#include "shell/config/ConstantValues.h"
+#include "shell/config/CurrentMapData.h"
 #include "shell/screen/ConfirmationPopup.h"
 #include "shell/services/AllServices.h"
+#include "shell/session/CustomMapOpener.h"
 
 DEFINE_TYPE(SettingsPanel) {
     FIELDS(_settingsButton, _closeButton, _menuButton, _restartButton, _content, _restartScenePopup, _topButtonsCont);
@@ -37,4 +38,10 @@ void SettingsPanel::MenuButtonClick() { _sceneLoader->LoadBehind(*_loadingCurtai
 
 void SettingsPanel::RestartButtonClick() { _restartScenePopup->Show(); }
 
-void SettingsPanel::RestartScene() { _sceneLoader->LoadBehind(*_loadingCurtain, Scenes::ActiveName(), true); }
+// A custom map starts afresh from its file as the file is now. One whose file no longer reads is not restarted empty,
+// for a save would write that over the file: the player goes to the menu, which tells why.
+void SettingsPanel::RestartScene() {
+    if (!CurrentMapData::CustomMap) return _sceneLoader->LoadBehind(*_loadingCurtain, Scenes::ActiveName(), true);
+    if (!Code::Logic::Maps::CustomMapOpener::Open(CurrentMapData::CustomMapName, CurrentMapData::CustomMapFile))
+        MenuButtonClick();
+}

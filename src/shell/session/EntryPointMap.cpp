@@ -16,13 +16,17 @@
 #include "shell/screen/MapMainUI.h"
 #include "shell/screen/SaveMapPanel.h"
 #include "shell/services/AllServices.h"
+#include "shell/session/CustomMapOpener.h"
 #include "shell/session/MapModeHandler.h"
+#include "shell/startup/SceneLoader.h"
 #include "shell/windows/Crosshair.h"
 #include "shell/windows/VehicleSelectionWindow.h"
 
 using Code::Helpers::LoggerHelper;
 using Code::Infrastructure::ICoroutineRunner;
+using Code::Infrastructure::SceneLoader;
 using Code::Infrastructure::AssetManagement::IAssetProvider;
+using Code::Logic::ILoadingCurtain;
 using Code::Logic::PersistentData::IPersistentMapDataService;
 using namespace Code::Infrastructure::Factory;
 using namespace Code::Logic::Inventory;
@@ -82,9 +86,20 @@ void EntryPointMap::CreateVehicleSelectionWindow() {
 }
 
 void EntryPointMap::LoadCustomMap() {
+    using Code::Logic::Maps::CustomMapOpener;
+    const std::string& file = CurrentMapData::CustomMapFile;
+    std::optional<SavedMapData> map = CustomMapOpener::TakeOpened(file);
+    // This scene was loaded without opening the map, so the file is read here, with the same care.
+    if (!map) map = CustomMapOpener::Read(CurrentMapData::CustomMapName, file);
+    if (!map) {
+        // An empty map in its place would be saved over the file; the menu tells the player why it is back.
+        Single<SceneLoader>().LoadBehind(Single<ILoadingCurtain>(), ConstantValues::MENU_SCENE, false);
+        return;
+    }
+    CurrentMapData::CustomMapName = *map->Name;
     _mapLoader = std::make_shared<Code::Logic::Maps::MapLoader>(
         Single<IPersistentMapDataService>(), Single<IInventorySpawningService>(), Single<ICoroutineRunner>());
-    _mapLoader->LoadCustomMap(CurrentMapData::CustomMapFile);
+    _mapLoader->LoadCustomMap(file, std::move(*map));
     _saveMapPanel->WaitForLoad(_mapLoader);
 }
 

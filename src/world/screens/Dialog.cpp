@@ -20,3 +20,17 @@ Dialog Dialog::AddTo(Code::UI::ScalingPopup& popup, std::string title, Vec2 size
     dialog.Panel.Object().SetActive(false);
     return dialog;
 }
+
+Dialog::Note Dialog::AddNoteTo(Code::UI::ScalingPopup& popup, std::string title, std::string message) {
+    const Dialog dialog = AddTo(popup, std::move(title), MessageSize);
+    dialog.Close.Object().SetActive(false);
+    Text& text = dialog.AddMessage(std::move(message));
+    return {text,
+            AddButton(dialog.Panel, "OK", {"OK", "", ButtonStyle::Primary}, BottomStrip(TouchSize, Margin, Margin))};
+}
+
+Text& Dialog::AddMessage(std::string text) const {
+    constexpr float inset = Margin + 4.f;
+    return AddLabel(Panel, "Message", std::move(text), Fill(inset, inset, TitleHeight, TouchSize + Margin),
+                    {.Align = Alignment::UpperLeft, .Color = Colors::Muted, .Overflow = TextOverflow::Wrap});
+}

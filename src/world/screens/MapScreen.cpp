@@ -26,7 +26,7 @@ using Code::UI::Services::Windows::WindowId;
 namespace {
 
 constexpr Vec2 TopButtonSize{84.f, 76.f};
-constexpr Vec2 MessageSize{560.f, 300.f};
+constexpr Vec2 MessageSize = Dialog::MessageSize;
 constexpr int LongestMapName = 40;
 
 constexpr std::pair<const char*, const char*> DrivingKeys[] = {
@@ -95,16 +95,10 @@ void AddTopButtons(MapMainUI& ui, SettingsPanel& settings, SaveMapPanel& savePan
     ui._saveButton = &savePanel._saveMapOpenButton->Object().AddComponent<SaveButton>();
 }
 
-void AddMessage(const Dialog& dialog, std::string text) {
-    constexpr float inset = Margin + 4.f;
-    AddLabel(dialog.Panel, "Message", std::move(text), Fill(inset, inset, Dialog::TitleHeight, TouchSize + Margin),
-             {.Align = Alignment::UpperLeft, .Color = Colors::Muted, .Overflow = TextOverflow::Wrap});
-}
-
 ConfirmationPopup& AddRestartPopup(Component& screen) {
     auto& popup = AddLayer<ConfirmationPopup>(screen, "RestartPopup");
     const Dialog dialog = Dialog::AddTo(popup, "Restart the map?", MessageSize);
-    AddMessage(dialog, "The map starts afresh, and whatever you have not saved is lost.");
+    dialog.AddMessage("The map starts afresh, and whatever you have not saved is lost.");
     constexpr Vec2 answerSize{(MessageSize.x - 2.f * Margin - Gap) / 2.f, TouchSize};
     popup._noButton = &AddButton(dialog.Panel, "No", {"Cancel"}, At(BottomLeft, {Margin, Margin}, answerSize));
     popup._yesButton = &AddButton(dialog.Panel, "Yes", {"Restart", "", ButtonStyle::Danger},
@@ -144,14 +138,6 @@ SettingsPanel& AddSettingsPanel(Component& screen) {
     return settings;
 }
 
-/// Gives the button that dismisses it.
-Button& MakeResultPopup(ScalingPopup& popup, std::string title, std::string message) {
-    const Dialog dialog = Dialog::AddTo(popup, std::move(title), MessageSize);
-    dialog.Close.Object().SetActive(false);
-    AddMessage(dialog, std::move(message));
-    return AddButton(dialog.Panel, "OK", {"OK", "", ButtonStyle::Primary}, BottomStrip(TouchSize, Margin, Margin));
-}
-
 SaveMapPanel& AddSavePanel(Component& screen) {
     auto& panel = AddLayer<SaveMapPanel>(screen, "SavePanel");
     const Dialog dialog = Dialog::AddTo(panel, "Save map", MessageSize);
@@ -169,10 +155,12 @@ SaveMapPanel& AddSavePanel(Component& screen) {
 
     panel._savedPopup = &AddLayer<ScalingPopup>(screen, "SavedPopup");
     panel._closeSavedPopupButton =
-        &MakeResultPopup(*panel._savedPopup, "Map saved", "You will find it in the main menu, under every mode.");
+        &Dialog::AddNoteTo(*panel._savedPopup, "Map saved", "You will find it in the main menu, under every mode.").Ok;
     panel._failedSavePopup = &AddLayer<ScalingPopup>(screen, "FailedSavePopup");
-    panel._closeFailedPopupButton = &MakeResultPopup(*panel._failedSavePopup, "The map was not saved",
-                                                     "Try a name without slashes, and check that there is free space.");
+    panel._closeFailedPopupButton =
+        &Dialog::AddNoteTo(*panel._failedSavePopup, "The map was not saved",
+                           "Try a name without slashes, and check that there is free space.")
+             .Ok;
     return panel;
 }
 

@@ -5,10 +5,13 @@
 #include "shell/menu/MenuTabButton.h"
 #include "shell/menu/MenuTabsHandler.h"
 #include "shell/menu/SandboxTab.h"
+#include "shell/screen/ScalingPopup.h"
 #include "world/kit/UiKit.h"
+#include "world/screens/Dialog.h"
 #include "world/screens/Logo.h"
 
 using namespace UiKit;
+using Code::UI::ScalingPopup;
 using Code::UI::Menu::MapButton;
 using Code::UI::Menu::SandboxTab;
 
@@ -117,12 +120,23 @@ void BuildMapButton(RectTransform& root) {
     AddIcon(root, "play_arrow", At(BottomRight, {-14.f, 12.f}, {40.f, 40.f}), Colors::Accent);
 }
 
+void AddMapNotOpenedPopup(MenuTabsHandler& handler) {
+    auto& popup = AddRect(handler, "MapNotOpenedPopup").Object().AddComponent<ScalingPopup>();
+    const Dialog::Note note = Dialog::AddNoteTo(popup, "The map was not opened", "");
+    // It names a map, and a tag in a name is just text.
+    note.Message.RichText = false;
+    handler._mapNotOpenedPopup = &popup;
+    handler._mapNotOpenedMessage = &note.Message;
+    handler._closeMapNotOpenedButton = &note.Ok;
+}
+
 } // namespace
 
 MenuTabsHandler& AddMenuScreen() {
     auto& handler = AddCanvas("MenuScreen").Object().AddComponent<MenuTabsHandler>();
     AddHomeWindow(handler);
     for (const Mode& mode : Modes) handler._menuTabs.push_back(&AddTab(handler, mode));
+    AddMapNotOpenedPopup(handler);
     return handler;
 }
 
