@@ -503,6 +503,16 @@ TEST_F(CustomMaps, LeavingTheMapDuringASaveLosesNothing) {
         OpenMap("Map editor", name);
         game.Await("the saved copy", [this] { return Placed().size() == pillars; });
     }
+
+    // The restart opens the file as that save leaves it.
+    Spawn("cone", {});
+    game.Tap("TopButtons/Save");
+    game.Tap("MapName");
+    game.Type("via quit");
+    game.Tap("SaveMap");
+    RestartMap();
+    game.Await("the map as it was saved", [this] { return Placed().size() == pillars + 1; });
+    EXPECT_EQ(ObjectsInFile("via quit"), size_t(pillars + 1));
 }
 
 TEST_F(CustomMaps, ASaveThatIsReplacedWritesNothingAndOneThatOutlivesItsSceneEnds) {

@@ -52,7 +52,7 @@ PersistentMapDataService::PersistentMapDataService() {
     _coroutineRunner = &services.Single<Infrastructure::ICoroutineRunner>();
     _persistentDataService = &services.Single<Services::Saving::IPersistentDataService>();
     // The routine would read objects that die with the scene, so what remains is built while they still live.
-    Scenes::Ending().Subscribe(this, [this] { FinishBeforeTheSceneEnds(); });
+    Scenes::Ending().Subscribe(this, [this] { FinishSaving(); });
 }
 
 std::optional<SavedMapData> PersistentMapDataService::LoadMapData(const std::string& file) {
@@ -125,7 +125,7 @@ void PersistentMapDataService::WriteMap() {
     }
 }
 
-void PersistentMapDataService::FinishBeforeTheSceneEnds() {
+void PersistentMapDataService::FinishSaving() {
     if (!_save) return;
     _coroutineRunner->StopCoroutine(_saveMapRoutine);
     BuildRecords(_save->Objects.size());

@@ -30,6 +30,8 @@ public:
                          Callback onComplete = {}, Callback onFail = {}) = 0;
     /// Whether a save has begun and not yet ended.
     virtual bool IsSaving() const = 0;
+    /// Ends a save under way at once, callbacks and all; nothing when there is none.
+    virtual void FinishSaving() = 0;
 };
 
 class PersistentMapDataService : public Tracked, public IPersistentMapDataService {
@@ -47,6 +49,7 @@ public:
     void SaveMap(std::string name, std::string file, MapType type, std::string image, Objects objects,
                  Callback onComplete = {}, Callback onFail = {}) override;
     bool IsSaving() const override { return _save != nullptr; }
+    void FinishSaving() override;
 
 private:
     /// A save under way. Its records are built in list order; `Built` of them are done.
@@ -63,7 +66,6 @@ private:
     /// True while some remain.
     bool BuildRecords(size_t count);
     void WriteMap();
-    void FinishBeforeTheSceneEnds();
 
     Ref<Infrastructure::ICoroutineRunner> _coroutineRunner;
     RoutineHandle _saveMapRoutine;

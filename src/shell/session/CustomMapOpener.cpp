@@ -24,6 +24,9 @@ bool CustomMapOpener::Open(const std::string& name, const std::string& file) {
 
 std::optional<SavedMapData> CustomMapOpener::Read(const std::string& name, const std::string& file) {
     auto& maps = Services::AllServices::Container().Single<PersistentData::IPersistentMapDataService>();
+    // A save under way, which the scene's end would finish anyway, may be writing this very file, as when the player
+    // saves and at once restarts.
+    maps.FinishSaving();
     std::optional<SavedMapData> map = maps.LoadMapData(file);
     if (!map) {
         _refused = name;
