@@ -20,8 +20,12 @@ DEFINE_TYPE(EntryPointMenu) { FIELDS(_menuTabsHandler); }
 
 namespace {
 
-MapListing ListMaps(const IStaticDataService& staticData, const IPersistentMapDataService& savedMaps) {
-    MapListing listing{.BuiltIn = staticData.MapsStaticData().Maps};
+// The saved maps are read from the folder anew.
+MapListing ListMaps() {
+    const auto& services = Code::Services::AllServices::Container();
+    auto& savedMaps = services.Single<IPersistentMapDataService>();
+    savedMaps.LoadAllSavedMapsData();
+    MapListing listing{.BuiltIn = services.Single<IStaticDataService>().MapsStaticData().Maps};
     for (size_t i = 0; i < savedMaps.SavedMapsData().size(); ++i) {
         const SavedMapData& map = savedMaps.SavedMapsData()[i];
         listing.Saved.push_back({map.Name.value_or(""), EnumName(map.MapType), map.MapType,
@@ -39,12 +43,9 @@ void EntryPointMenu::OnCreate() {
     const auto& services = Code::Services::AllServices::Container();
     auto& sceneLoader = services.Single<SceneLoader>();
     auto& curtain = services.Single<Code::Logic::ILoadingCurtain>();
-    auto& savedMaps = services.Single<IPersistentMapDataService>();
-    savedMaps.LoadAllSavedMapsData();
-
     _factory = std::make_unique<Code::UI::Services::Factory::MenuUIFactory>(
         services.Single<AssetManagement::IAssetProvider>(), sceneLoader, curtain);
-    _menuTabsHandler->Initialize(*_factory, ListMaps(services.Single<IStaticDataService>(), savedMaps));
+    _menuTabsHandler->Initialize(*_factory, ListMaps());
 
     CustomMapOpener::Refused.Subscribe(this, &EntryPointMenu::OnMapNotOpened);
     // A map that was to open from a map scene, as for a restart.
@@ -54,9 +55,6 @@ void EntryPointMenu::OnCreate() {
 // Its tile showed what the file held when the menu listed it; the list now shows what the folder holds.
 void EntryPointMenu::OnMapNotOpened(const std::string& name) {
     CustomMapOpener::TakeRefused();
-    const auto& services = Code::Services::AllServices::Container();
-    auto& savedMaps = services.Single<IPersistentMapDataService>();
-    savedMaps.LoadAllSavedMapsData();
-    _menuTabsHandler->ShowMaps(*_factory, ListMaps(services.Single<IStaticDataService>(), savedMaps));
+    _menuTabsHandler->ShowMaps(*_factory, ListMaps());
     _menuTabsHandler->TellMapNotOpened(name);
 }
